@@ -1,0 +1,3 @@
+import nibabel
+def test_smoke():
+    assert nibabel.__version__
