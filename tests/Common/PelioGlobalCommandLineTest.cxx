@@ -79,7 +79,6 @@ TEST(PelioGlobalCommandLine, MasksUrlPasswordsAndIgnoresCursor)
     p.nextString("x");
     pelio_global_commandLine = "stale";
     pelio_global_commandLine_init(p);
-    EXPECT_FALSE(pelio_global_commandLine.contains("s3cret")) << pelio_global_commandLine.toStdString();
-    EXPECT_TRUE(pelio_global_commandLine.startsWith("-url https://alice:")) << pelio_global_commandLine.toStdString();
+    EXPECT_EQ(pelio_global_commandLine, AString("-url 'https://alice:****@example.org/data/f.nii'"));
     EXPECT_EQ(p.getParameterIndex(), 1);
 }

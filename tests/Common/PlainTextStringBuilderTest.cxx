@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "LogManager.h"
+#include "PelioLogger.h"
 #include "PlainTextStringBuilder.h"
 
 using namespace pelio;
 
 TEST(PlainTextStringBuilder, IndentsAndRecoversFromExtraPops)
 {
+    LogManager::createLogManager();
     PlainTextStringBuilder b;
     b.addLine("top");
     b.pushIndentation();
@@ -22,9 +24,8 @@ TEST(PlainTextStringBuilder, IndentsAndRecoversFromExtraPops)
     const std::string err = testing::internal::GetCapturedStderr();
     b.addLine("z");
     EXPECT_TRUE(b.getText().endsWith("\nz\n"));
-    if (PelioLogger::logger != nullptr) {
-        EXPECT_NE(err.find("SEVERE: Indentation pops exceeds pushes (indent < 0)"), std::string::npos) << err;
-    }
+    EXPECT_NE(err.find("SEVERE: Indentation pops exceeds pushes (indent < 0)"), std::string::npos) << err;
+    EXPECT_EQ(err.find("SEVERE", err.find("SEVERE") + 1), std::string::npos) << "logged once: " << err;
 
     b.pushIndentation();
     b.clear();
