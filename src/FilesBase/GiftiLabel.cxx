@@ -115,7 +115,7 @@ void GiftiLabel::copyHelper(const GiftiLabel& gl)
 float GiftiLabel::colorClamp(const float value)
 {
     if (std::isnan(value)) {
-        PELIO_LOG_WARNING("GiftiLabel was given NaN as a color, changing to 1.0");
+        PelioLogWarning("GiftiLabel was given NaN as a color, changing to 1.0");
         return 1.0f;
     }
     if (value < 0.0f) {

@@ -1,5 +1,7 @@
 #include "GiftiLabelTable.h"
 
+#include <algorithm>
+
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -11,7 +13,6 @@
 #include "PelioException.h"
 #include "PelioHierarchy.h"
 #include "PelioLogger.h"
-#include "StringTableModel.h"
 #include "XmlAttributes.h"
 #include "XmlException.h"
 #include "XmlWriter.h"
@@ -121,7 +122,7 @@ int32_t GiftiLabelTable::addLabelPrivate(const GiftiLabel* glIn, const bool erro
             key = labelKey;
         }
     } else if (key != labelKey) {
-        PELIO_LOG_WARNING("merging keys for label '" + name + "' from key " + AString::number(labelKey) +
+        PelioLogWarning("merging keys for label '" + name + "' from key " + AString::number(labelKey) +
                           " to key " + AString::number(key));
     }
 
@@ -132,7 +133,7 @@ int32_t GiftiLabelTable::addLabelPrivate(const GiftiLabel* glIn, const bool erro
                                  "', please fix this and any additional conflicts with a label-modify-keys command, "
                                  "or an option in this command, if available");
         }
-        PELIO_LOG_WARNING("conflicting key value for label '" + name + "' reassigned to key " +
+        PelioLogWarning("conflicting key value for label '" + name + "' reassigned to key " +
                           AString::number(newKey));
         GiftiLabel* gl = new GiftiLabel(*glIn);
         gl->setKey(newKey);
@@ -254,7 +255,7 @@ void GiftiLabelTable::setLabelName(const int32_t key, const AString& name)
 void GiftiLabelTable::setLabelColor(const int32_t key, const float color[4])
 {
     if (key == 0) {
-        PELIO_LOG_FINER("Label 0 color changed");
+        PelioLogFiner("Label 0 color changed");
     }
     auto iter = m_labelsMap.find(key);
     if (iter != m_labelsMap.end()) {
@@ -265,7 +266,7 @@ void GiftiLabelTable::setLabelColor(const int32_t key, const float color[4])
 void GiftiLabelTable::deleteLabel(const int32_t key)
 {
     if (key == 0) {
-        PELIO_LOG_WARNING("Label 0 DELETED!");
+        PelioLogWarning("Label 0 DELETED!");
     }
     auto iter = m_labelsMap.find(key);
     if (iter != m_labelsMap.end()) {
@@ -281,7 +282,7 @@ void GiftiLabelTable::deleteLabel(const GiftiLabel* label)
         return;
     }
     if (label->getKey() == 0) {
-        PELIO_LOG_WARNING("Label 0 DELETED!");
+        PelioLogWarning("Label 0 DELETED!");
     }
     // Only a label that this table holds is removed; any other pointer is left alone.
     for (auto iter = m_labelsMap.begin(); iter != m_labelsMap.end(); ++iter) {
@@ -368,9 +369,13 @@ void GiftiLabelTable::createLabelsForKeys(const std::set<int32_t>& newKeys)
 void GiftiLabelTable::changeLabelKey(const int32_t currentKey, const int32_t newKey)
 {
     if (m_labelsMap.find(currentKey) == m_labelsMap.end()) {
-        PELIO_LOG_SEVERE_SIG("void pelio::GiftiLabelTable::changeLabelKey(const int32_t, const int32_t)",
-                             "Attempting to change label key for non-existent label with key=" +
-                                 AString::number(currentKey));
+        if (PelioLogIsSevere()) {
+            PelioLogger::logger->log(LogLevelEnum::SEVERE,
+                                     "void pelio::GiftiLabelTable::changeLabelKey(const int32_t, const int32_t)",
+                                     __FILE__, __LINE__,
+                                     "Attempting to change label key for non-existent label with key=" +
+                                         AString::number(currentKey));
+        }
         return;
     }
     if (currentKey == newKey) {
@@ -584,27 +589,30 @@ AString GiftiLabelTable::toFormattedString(const AString& indentation) const
     if (m_labelsMap.empty()) {
         return "Empty";
     }
-    StringTableModel table(getNumberOfLabels() + 1, 7, 3);
-    table.setElement(0, 0, indentation);
-    table.setElement(0, 1, AString("KEY"));
-    table.setElement(0, 2, AString("NAME"));
-    table.setElement(0, 3, AString("RED"));
-    table.setElement(0, 4, AString("GREEN"));
-    table.setElement(0, 5, AString("BLUE"));
-    table.setElement(0, 6, AString("ALPHA"));
-    int32_t row = 1;
+    // Columns padded to their widest cell, each cell followed by three blanks; names left-aligned.
+    std::vector<std::vector<QString>> rows;
+    rows.push_back({indentation, "KEY", "NAME", "RED", "GREEN", "BLUE", "ALPHA"});
     for (const auto& kl : m_labelsMap) {
         const GiftiLabel* gl = kl.second;
-        table.setElement(row, 1, kl.first);
-        table.setElement(row, 2, gl->getName());
-        table.setElement(row, 3, static_cast<double>(gl->getRed()));
-        table.setElement(row, 4, static_cast<double>(gl->getGreen()));
-        table.setElement(row, 5, static_cast<double>(gl->getBlue()));
-        table.setElement(row, 6, static_cast<double>(gl->getAlpha()));
-        row++;
+        auto f = [](const float v) { return QString::number(static_cast<double>(v), 'f', 3); };
+        rows.push_back({"", QString::number(kl.first), gl->getName(), f(gl->getRed()), f(gl->getGreen()),
+                        f(gl->getBlue()), f(gl->getAlpha())});
     }
-    table.setColumnAlignment(2, StringTableModel::ALIGN_LEFT);
-    return table.getInString();
+    std::vector<qsizetype> widths(7, 0);
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size(); c++) {
+            widths[c] = std::max(widths[c], row[c].length());
+        }
+    }
+    QString text;
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size(); c++) {
+            text += (c == 2) ? row[c].leftJustified(widths[c], ' ') : row[c].rightJustified(widths[c], ' ');
+            text += "   ";
+        }
+        text += "\n";
+    }
+    return text;
 }
 
 void GiftiLabelTable::writeAsXML(XmlWriter& xmlWriter)
@@ -695,15 +703,15 @@ void GiftiLabelTable::readFromQXmlStreamReader(QXmlStreamReader& xml)
 
         if (((name == "unknown") || (name == "Unknown")) && (alpha == 0.0f)) {
             if (!haveUnlabeled) {
-                PELIO_LOG_FINER("Using '" + name + "' label as unlabeled key");
+                PelioLogFiner("Using '" + name + "' label as unlabeled key");
                 haveUnlabeled = true;
                 name = UNASSIGNED_NAME;
             } else {
-                PELIO_LOG_WARNING("found multiple label elements that should be interpreted as unlabeled");
+                PelioLogWarning("found multiple label elements that should be interpreted as unlabeled");
             }
         } else if (name == UNASSIGNED_NAME) {
             if (haveUnlabeled) {
-                PELIO_LOG_WARNING("found multiple label elements that should be interpreted as unlabeled");
+                PelioLogWarning("found multiple label elements that should be interpreted as unlabeled");
             }
             haveUnlabeled = true;
         }
@@ -749,7 +757,7 @@ void GiftiLabelTable::exportToPelio5ColorFile(const AString& filename) const
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
-        throw GiftiException("Unable to open " + filename +
+        throw GiftiException("Unable to write " + filename +
                              " for export of label table to pelio5 color file format.\n" + file.errorString());
     }
 }
@@ -759,6 +767,6 @@ void GiftiLabelTable::issueLabelKeyZeroWarning(const AString& name) const
     if ((name == UNASSIGNED_NAME) || (name.toLower() == "unknown")) {
         return;
     }
-    PELIO_LOG_FINE("Label with key=0 overridden with name \"" + name +
+    PelioLogFine("Label with key=0 overridden with name \"" + name +
                    "\".  This label is typically \"???\" or \"unknown\".");
 }

@@ -1,12 +1,16 @@
 #include "XmlSaxParserWithQt.h"
 
+#include <vector>
+
 #include <QFile>
 #include <QXmlDefaultHandler>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 
-#include "DataFile.h"
+#if __has_include("PelioHttpManager.h")
 #include "PelioHttpManager.h"
+#define PELIO_XML_HAVE_HTTP 1
+#endif
 #include "XmlAttributes.h"
 #include "XmlSaxParserException.h"
 #include "XmlSaxParserHandlerInterface.h"
@@ -150,18 +154,27 @@ void runReader(QXmlInputSource& source, XmlSaxParserHandlerInterface* handler)
 
 void XmlSaxParserWithQt::parseFile(const AString& fileName, XmlSaxParserHandlerInterface* handler)
 {
-    if (DataFile::isFileOnNetwork(fileName)) {
+    if (fileName.startsWith("http://") || fileName.startsWith("https://")) {
+        bool ok = false;
+        int32_t responseCode = -1;
+        std::vector<char> body;
+#ifdef PELIO_XML_HAVE_HTTP
         PelioHttpRequest request;
-        request.m_method = PelioHttpManager::GET;
+        request.m_method = GET;
         request.m_url = fileName;
         PelioHttpResponse response;
         PelioHttpManager::httpRequest(request, response);
-        if (!response.m_ok) {
+        ok = response.m_ok;
+        responseCode = response.m_responseCode;
+        body = std::move(response.m_body);
+#endif
+        if (!ok) {
             throw XmlSaxParserException("HTTP error retrieving: " + fileName +
-                                        "\nHTTP Response Code=" + AString::number(response.m_responseCode));
+                                        "\nHTTP Response Code=" + AString::number(responseCode));
         }
-        response.m_body.push_back('\0');
-        parseString(AString(QString::fromUtf8(response.m_body.data())), handler);
+        // The text ends at the first zero byte.
+        body.push_back('\0');
+        parseString(AString(QString::fromUtf8(body.data())), handler);
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "XmlUnexpectedElementSaxParser.h"
 
+#include <QIODevice>
 #include <QTextStream>
 
 #include "XmlAttributes.h"

@@ -73,7 +73,7 @@ void readNumbers(const AString& elementName, const AString& text, const int32_t 
     }
     XmlSaxParserException e(XmlUtilities::createInvalidNumberOfElementsMessage(
         elementName, expectedCount, static_cast<int32_t>(numbersOut.size())));
-    PELIO_LOG_THROWING(e);
+    PelioLogThrowing(e);
     throw e;
 }
 

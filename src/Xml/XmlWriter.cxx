@@ -14,7 +14,7 @@ inline bool isDroppedControl(const uint32_t c) { return (c < 0x20) && (c != 0x09
 
 void logDroppedCharacter(const uint32_t c)
 {
-    PELIO_LOG_WARNING("Unicode value of character not written: " + AString::number(c));
+    PelioLogWarning("Unicode value of character not written: " + AString::number(c));
 }
 
 } // namespace
