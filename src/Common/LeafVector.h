@@ -5,8 +5,8 @@
 namespace pelio {
 
 /// Leaf payload of an octree node: a growable vector of elements.
-template <typename T>
-struct LeafVector {
+template <typename T> struct LeafVector
+{
     std::vector<T> m_elements;
 };
 

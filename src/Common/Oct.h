@@ -7,8 +7,7 @@ namespace pelio {
 /// One node of an octree. Each axis has a minimum, middle and maximum; child
 /// [i][j][k] covers the lower (0) or upper (1) half of each axis. A leaf owns
 /// its data; an internal node owns its eight children instead.
-template <typename T>
-class Oct
+template <typename T> class Oct
 {
 public:
     Oct(const float minCoords[3], const float maxCoords[3])

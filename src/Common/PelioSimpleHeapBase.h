@@ -8,11 +8,11 @@ namespace pelio {
 
 /// Binary heap over (key, data) records; the derived heap decides which of two
 /// keys is better through a static compare(better, worse).
-template <typename T, typename K, typename Derived>
-class PelioSimpleHeapBase
+template <typename T, typename K, typename Derived> class PelioSimpleHeapBase
 {
 public:
-    struct DataStruct {
+    struct DataStruct
+    {
         K key;
         T data;
         DataStruct(const T& dataIn, const K& keyIn) : key(keyIn), data(dataIn) {}

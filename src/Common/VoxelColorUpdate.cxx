@@ -5,8 +5,9 @@ namespace pelio {
 VoxelColorUpdate::VoxelColorUpdate() : PelioObject(), m_mapIndex(-1), m_rgba{0, 0, 0, 0}, m_rgbaValid(false) {}
 
 VoxelColorUpdate::VoxelColorUpdate(const VoxelColorUpdate& other)
-    : PelioObject(other), m_voxels(other.m_voxels), m_mapIndex(other.m_mapIndex),
-      m_rgba{other.m_rgba[0], other.m_rgba[1], other.m_rgba[2], other.m_rgba[3]}, m_rgbaValid(other.m_rgbaValid)
+    : PelioObject(other), m_voxels(other.m_voxels),
+      m_mapIndex(other.m_mapIndex), m_rgba{other.m_rgba[0], other.m_rgba[1], other.m_rgba[2], other.m_rgba[3]},
+      m_rgbaValid(other.m_rgbaValid)
 {
 }
 

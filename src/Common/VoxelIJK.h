@@ -5,14 +5,15 @@
 namespace pelio {
 
 /// A voxel's three indices.
-struct VoxelIJK {
+struct VoxelIJK
+{
     int64_t m_ijk[3];
 
     VoxelIJK() : m_ijk{0, 0, 0} {}
     VoxelIJK(int64_t i, int64_t j, int64_t k) : m_ijk{i, j, k} {}
     template <typename T>
-    VoxelIJK(const T ijk[3]) : m_ijk{static_cast<int64_t>(ijk[0]), static_cast<int64_t>(ijk[1]),
-                                     static_cast<int64_t>(ijk[2])}
+    VoxelIJK(const T ijk[3])
+        : m_ijk{static_cast<int64_t>(ijk[0]), static_cast<int64_t>(ijk[1]), static_cast<int64_t>(ijk[2])}
     {
     }
 

@@ -62,8 +62,11 @@ TEST(ColorFunctions, LabAndDistance)
 
 TEST(ColorFunctions, LuvPrimeRoundTrip)
 {
-    const float colours[][3] = {{0.2f, 0.3f, 0.4f}, {0.9505f, 1.0f, 1.089f}, {0.001f, 0.008856452f, 0.002f},
-                                {0.0001f, 0.0002f, 0.0003f}, {0.5f, 0.1f, 0.05f}};
+    const float colours[][3] = {{0.2f, 0.3f, 0.4f},
+                                {0.9505f, 1.0f, 1.089f},
+                                {0.001f, 0.008856452f, 0.002f},
+                                {0.0001f, 0.0002f, 0.0003f},
+                                {0.5f, 0.1f, 0.05f}};
     for (const auto& c : colours) {
         float luv[3], back[3];
         ColorFunctions::CIEXYZtoCIELuvPrime(c, luv);

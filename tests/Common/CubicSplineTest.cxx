@@ -6,7 +6,8 @@ using namespace pelio;
 
 TEST(CubicSpline, KnownWeights)
 {
-    struct Case {
+    struct Case
+    {
         bool bspline;
         float t;
         bool low, high;
@@ -25,8 +26,8 @@ TEST(CubicSpline, KnownWeights)
         {true, 0.5f, true, true, {0, 0.5f, 0.5f, 0}},
     };
     for (const Case& c : cases) {
-        const CubicSpline s = c.bspline ? CubicSpline::bspline(c.t, c.low, c.high)
-                                        : CubicSpline::hermite(c.t, c.low, c.high);
+        const CubicSpline s =
+            c.bspline ? CubicSpline::bspline(c.t, c.low, c.high) : CubicSpline::hermite(c.t, c.low, c.high);
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(s.getWeight(i), c.w[i], 1e-6f) << (c.bspline ? "bspline" : "hermite") << " t=" << c.t
                                                        << " low=" << c.low << " high=" << c.high << " w" << i;
