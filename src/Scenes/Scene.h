@@ -62,8 +62,14 @@ public:
     static void setSceneBeingCreatedHasFilesWithRemotePaths();
 
 #ifdef PELIO_SCENE_HAS_MACRO_GROUP
-    KyQMacroGroup* getMacroGroup() { return m_macroGroup; }
-    const KyQMacroGroup* getMacroGroup() const { return m_macroGroup; }
+    KyQMacroGroup* getMacroGroup()
+    {
+        return m_macroGroup;
+    }
+    const KyQMacroGroup* getMacroGroup() const
+    {
+        return m_macroGroup;
+    }
     void moveMacrosFromScene(Scene* scene);
     void copyMacrosFromScene(const Scene* scene);
 #endif

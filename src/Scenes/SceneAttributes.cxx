@@ -12,8 +12,8 @@ SceneAttributes::SceneAttributes(const SceneTypeEnum::Enum sceneType, const Scen
 SceneAttributes::SceneAttributes(const SceneAttributes& other)
     : PelioObject(other), m_sceneType(other.m_sceneType), m_scene(nullptr),
       m_indicesOfTabsForSavingToScene(other.m_indicesOfTabsForSavingToScene),
-      m_indicesOfWindowsForSavingToScene(other.m_indicesOfWindowsForSavingToScene),
-      m_sceneName(other.m_sceneName), m_restoreWindowBehavior(other.m_restoreWindowBehavior),
+      m_indicesOfWindowsForSavingToScene(other.m_indicesOfWindowsForSavingToScene), m_sceneName(other.m_sceneName),
+      m_restoreWindowBehavior(other.m_restoreWindowBehavior),
       m_specFileNameSavedToScene(other.m_specFileNameSavedToScene),
       m_allLoadedFilesSavedToScene(other.m_allLoadedFilesSavedToScene),
       m_modifiedPaletteSettingsSavedToScene(other.m_modifiedPaletteSettingsSavedToScene),

@@ -4,7 +4,10 @@
 
 using namespace pelio;
 
-SceneBoolean::SceneBoolean(const AString& name, const bool value) : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_BOOLEAN), m_value(value) {}
+SceneBoolean::SceneBoolean(const AString& name, const bool value)
+    : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_BOOLEAN), m_value(value)
+{
+}
 
 SceneBoolean::SceneBoolean(const SceneBoolean& other) : ScenePrimitive(other), m_value(other.m_value) {}
 

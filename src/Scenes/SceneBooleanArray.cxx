@@ -23,7 +23,10 @@ SceneBooleanArray::SceneBooleanArray(const AString& name, const int32_t numberOf
 {
 }
 
-SceneBooleanArray::SceneBooleanArray(const SceneBooleanArray& other) : ScenePrimitiveArray(other), m_values(other.m_values) {}
+SceneBooleanArray::SceneBooleanArray(const SceneBooleanArray& other)
+    : ScenePrimitiveArray(other), m_values(other.m_values)
+{
+}
 
 SceneBooleanArray::~SceneBooleanArray() {}
 

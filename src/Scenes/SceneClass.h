@@ -102,7 +102,8 @@ public:
         return ET::fromName(text, &valid);
     }
 
-    template <class ET, typename E> void addEnumeratedTypeArray(const AString& name, const E* values, const int32_t count)
+    template <class ET, typename E>
+    void addEnumeratedTypeArray(const AString& name, const E* values, const int32_t count)
     {
         std::vector<AString> names;
         for (int32_t i = 0; i < count; i++) {
@@ -129,7 +130,8 @@ public:
     void addEnumeratedTypeArrayForTabIndices(const AString& name, const E* values,
                                              const std::vector<int32_t>& tabIndices)
     {
-        SceneObjectMapIntegerKey* map = new SceneObjectMapIntegerKey(name, SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE);
+        SceneObjectMapIntegerKey* map =
+            new SceneObjectMapIntegerKey(name, SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE);
         for (const int32_t tabIndex : tabIndices) {
             map->addEnumeratedType(tabIndex, ET::toName(values[tabIndex]));
         }

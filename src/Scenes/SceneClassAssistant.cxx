@@ -215,8 +215,7 @@ class UnsignedByteArrayData : public PrimitiveArrayData<uint8_t>
 {
 public:
     UnsignedByteArrayData(const AString& name, uint8_t* p, const int32_t n, const uint8_t d)
-        : PrimitiveArrayData(name, p, n, d, &SceneClass::addUnsignedByteArray,
-                             &SceneClass::getUnsignedByteArrayValue)
+        : PrimitiveArrayData(name, p, n, d, &SceneClass::addUnsignedByteArray, &SceneClass::getUnsignedByteArrayValue)
     {
     }
 };
@@ -302,7 +301,8 @@ template <> float PrimitiveTabIndexArrayMapData<float>::value(const ScenePrimiti
 {
     return p.floatValue();
 }
-template <> void PrimitiveTabIndexArrayMapData<bool>::add(SceneObjectMapIntegerKey& map, const int32_t key, const bool v)
+template <>
+void PrimitiveTabIndexArrayMapData<bool>::add(SceneObjectMapIntegerKey& map, const int32_t key, const bool v)
 {
     map.addBoolean(key, v);
 }

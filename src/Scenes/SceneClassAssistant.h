@@ -124,8 +124,7 @@ public:
         void restore(const SceneAttributes&, const SceneClass& sceneClass) override
         {
             if (m_numberOfArrayElements > 0) {
-                sceneClass.getEnumerateTypeArray<ET, E>(m_name, m_dataPointer, m_numberOfArrayElements,
-                                                        m_defaultValue);
+                sceneClass.getEnumerateTypeArray<ET, E>(m_name, m_dataPointer, m_numberOfArrayElements, m_defaultValue);
             }
         }
         void save(const SceneAttributes&, SceneClass& sceneClass) override

@@ -4,7 +4,10 @@
 
 using namespace pelio;
 
-SceneFloat::SceneFloat(const AString& name, const float value) : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_FLOAT), m_value(value) {}
+SceneFloat::SceneFloat(const AString& name, const float value)
+    : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_FLOAT), m_value(value)
+{
+}
 
 SceneFloat::SceneFloat(const SceneFloat& other) : ScenePrimitive(other), m_value(other.m_value) {}
 

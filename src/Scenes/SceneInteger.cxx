@@ -4,7 +4,10 @@
 
 using namespace pelio;
 
-SceneInteger::SceneInteger(const AString& name, const int32_t value) : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_INTEGER), m_value(value) {}
+SceneInteger::SceneInteger(const AString& name, const int32_t value)
+    : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_INTEGER), m_value(value)
+{
+}
 
 SceneInteger::SceneInteger(const SceneInteger& other) : ScenePrimitive(other), m_value(other.m_value) {}
 

@@ -23,7 +23,10 @@ SceneIntegerArray::SceneIntegerArray(const AString& name, const int32_t numberOf
 {
 }
 
-SceneIntegerArray::SceneIntegerArray(const SceneIntegerArray& other) : ScenePrimitiveArray(other), m_values(other.m_values) {}
+SceneIntegerArray::SceneIntegerArray(const SceneIntegerArray& other)
+    : ScenePrimitiveArray(other), m_values(other.m_values)
+{
+}
 
 SceneIntegerArray::~SceneIntegerArray() {}
 

@@ -4,7 +4,10 @@
 
 using namespace pelio;
 
-SceneLongInteger::SceneLongInteger(const AString& name, const int64_t value) : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_INTEGER), m_value(value) {}
+SceneLongInteger::SceneLongInteger(const AString& name, const int64_t value)
+    : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_INTEGER), m_value(value)
+{
+}
 
 SceneLongInteger::SceneLongInteger(const SceneLongInteger& other) : ScenePrimitive(other), m_value(other.m_value) {}
 

@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-SceneLongIntegerArray::SceneLongIntegerArray(const AString& name, const int64_t* values, const int32_t numberOfArrayElements)
+SceneLongIntegerArray::SceneLongIntegerArray(const AString& name, const int64_t* values,
+                                             const int32_t numberOfArrayElements)
     : ScenePrimitiveArray(name, SceneObjectDataTypeEnum::SCENE_INTEGER)
 {
     for (int32_t i = 0; i < numberOfArrayElements; i++) {
@@ -23,7 +24,10 @@ SceneLongIntegerArray::SceneLongIntegerArray(const AString& name, const int32_t 
 {
 }
 
-SceneLongIntegerArray::SceneLongIntegerArray(const SceneLongIntegerArray& other) : ScenePrimitiveArray(other), m_values(other.m_values) {}
+SceneLongIntegerArray::SceneLongIntegerArray(const SceneLongIntegerArray& other)
+    : ScenePrimitiveArray(other), m_values(other.m_values)
+{
+}
 
 SceneLongIntegerArray::~SceneLongIntegerArray() {}
 

@@ -40,8 +40,7 @@ public:
     static void getAllXmlNames(std::vector<AString>& allXmlNames, const bool isSorted);
 
 private:
-    SceneObjectDataTypeEnum(const Enum enumValue, const AString& name, const AString& guiName,
-                            const AString& xmlName);
+    SceneObjectDataTypeEnum(const Enum enumValue, const AString& name, const AString& guiName, const AString& xmlName);
 
     static const SceneObjectDataTypeEnum* findData(const Enum enumValue);
     static void initialize();

@@ -104,8 +104,7 @@ AString ScenePathName::getRelativePathToSceneFile(const AString& sceneFileName) 
     if (path.isEmpty() || !isAbsolutePath(path) || !isAbsolutePath(sceneFileName)) {
         return path;
     }
-    const AString relativeDirectory =
-        SystemUtilities::relativePath(directoryPart(path), directoryPart(sceneFileName));
+    const AString relativeDirectory = SystemUtilities::relativePath(directoryPart(path), directoryPart(sceneFileName));
     if (relativeDirectory.isEmpty()) {
         return fileNamePart(path);
     }

@@ -19,7 +19,8 @@ void sortTexts(std::vector<AString>& texts)
 }
 } // namespace
 
-SceneRestoreWarningCodesEnum::SceneRestoreWarningCodesEnum(const Enum enumValue, const AString& name, const AString& guiName)
+SceneRestoreWarningCodesEnum::SceneRestoreWarningCodesEnum(const Enum enumValue, const AString& name,
+                                                           const AString& guiName)
     : enumValue(enumValue), integerCode(integerCodeCounter++), name(name), guiName(guiName)
 {
 }
@@ -29,8 +30,11 @@ SceneRestoreWarningCodesEnum::~SceneRestoreWarningCodesEnum() {}
 void SceneRestoreWarningCodesEnum::initialize()
 {
     std::call_once(s_initializeOnce, []() {
-        enumData.push_back(SceneRestoreWarningCodesEnum(CHART_TWO_MATRIX_TRANSFORM, "CHART_TWO_MATRIX_TRANSFORM", "Chart Two Matrix Transform"));
-        enumData.push_back(SceneRestoreWarningCodesEnum(CHART_TWO_MATRIX_CELL_WIDTH_HEIGHT, "CHART_TWO_MATRIX_CELL_WIDTH_HEIGHT", "Chart Two Matrix Cell Width Height"));
+        enumData.push_back(SceneRestoreWarningCodesEnum(CHART_TWO_MATRIX_TRANSFORM, "CHART_TWO_MATRIX_TRANSFORM",
+                                                        "Chart Two Matrix Transform"));
+        enumData.push_back(SceneRestoreWarningCodesEnum(CHART_TWO_MATRIX_CELL_WIDTH_HEIGHT,
+                                                        "CHART_TWO_MATRIX_CELL_WIDTH_HEIGHT",
+                                                        "Chart Two Matrix Cell Width Height"));
     });
 }
 
@@ -99,7 +103,8 @@ int32_t SceneRestoreWarningCodesEnum::toIntegerCode(Enum enumValue)
     return d ? d->integerCode : 0;
 }
 
-SceneRestoreWarningCodesEnum::Enum SceneRestoreWarningCodesEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+SceneRestoreWarningCodesEnum::Enum SceneRestoreWarningCodesEnum::fromIntegerCode(const int32_t integerCode,
+                                                                                 bool* isValidOut)
 {
     initialize();
     Enum result = enumData.front().enumValue;
@@ -153,12 +158,12 @@ void SceneRestoreWarningCodesEnum::getAllGuiNames(std::vector<AString>& allGuiNa
 AString SceneRestoreWarningCodesEnum::toDescriptiveMessage(const Enum enumValue)
 {
     switch (enumValue) {
-        case CHART_TWO_MATRIX_TRANSFORM:
-            return "Warning: A Chart Matrix view is incorrect because panning/zooming is no longer supported for "
-                   "matrices.  Solution: Adjust the range of the matrix axes to correct the view of the matrix.";
-        case CHART_TWO_MATRIX_CELL_WIDTH_HEIGHT:
-            return "Warning: A Chart Matrix view is incorrect because matrix cell/height scaling is no longer "
-                   "supported.  Solution: Adjust the range of the matrix axes to correct the view of the matrix.";
+    case CHART_TWO_MATRIX_TRANSFORM:
+        return "Warning: A Chart Matrix view is incorrect because panning/zooming is no longer supported for "
+               "matrices.  Solution: Adjust the range of the matrix axes to correct the view of the matrix.";
+    case CHART_TWO_MATRIX_CELL_WIDTH_HEIGHT:
+        return "Warning: A Chart Matrix view is incorrect because matrix cell/height scaling is no longer "
+               "supported.  Solution: Adjust the range of the matrix axes to correct the view of the matrix.";
     }
     return AString();
 }

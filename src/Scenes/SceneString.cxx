@@ -4,7 +4,10 @@
 
 using namespace pelio;
 
-SceneString::SceneString(const AString& name, const AString& value) : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_STRING), m_value(value) {}
+SceneString::SceneString(const AString& name, const AString& value)
+    : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_STRING), m_value(value)
+{
+}
 
 SceneString::SceneString(const SceneString& other) : ScenePrimitive(other), m_value(other.m_value) {}
 

@@ -23,7 +23,9 @@ SceneStringArray::SceneStringArray(const AString& name, const int32_t numberOfAr
 {
 }
 
-SceneStringArray::SceneStringArray(const SceneStringArray& other) : ScenePrimitiveArray(other), m_values(other.m_values) {}
+SceneStringArray::SceneStringArray(const SceneStringArray& other) : ScenePrimitiveArray(other), m_values(other.m_values)
+{
+}
 
 SceneStringArray::~SceneStringArray() {}
 

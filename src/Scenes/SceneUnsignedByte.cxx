@@ -4,7 +4,10 @@
 
 using namespace pelio;
 
-SceneUnsignedByte::SceneUnsignedByte(const AString& name, const uint8_t value) : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE), m_value(value) {}
+SceneUnsignedByte::SceneUnsignedByte(const AString& name, const uint8_t value)
+    : ScenePrimitive(name, SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE), m_value(value)
+{
+}
 
 SceneUnsignedByte::SceneUnsignedByte(const SceneUnsignedByte& other) : ScenePrimitive(other), m_value(other.m_value) {}
 

@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-SceneUnsignedByteArray::SceneUnsignedByteArray(const AString& name, const uint8_t* values, const int32_t numberOfArrayElements)
+SceneUnsignedByteArray::SceneUnsignedByteArray(const AString& name, const uint8_t* values,
+                                               const int32_t numberOfArrayElements)
     : ScenePrimitiveArray(name, SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE)
 {
     for (int32_t i = 0; i < numberOfArrayElements; i++) {
@@ -23,7 +24,10 @@ SceneUnsignedByteArray::SceneUnsignedByteArray(const AString& name, const int32_
 {
 }
 
-SceneUnsignedByteArray::SceneUnsignedByteArray(const SceneUnsignedByteArray& other) : ScenePrimitiveArray(other), m_values(other.m_values) {}
+SceneUnsignedByteArray::SceneUnsignedByteArray(const SceneUnsignedByteArray& other)
+    : ScenePrimitiveArray(other), m_values(other.m_values)
+{
+}
 
 SceneUnsignedByteArray::~SceneUnsignedByteArray() {}
 

@@ -48,8 +48,8 @@ IntegerText readIntegerText(const AString& text)
 {
     IntegerText result;
     result.value = SceneValueConversion::stringToLongInteger(text);
-    result.needsLongInteger = (result.value > std::numeric_limits<int32_t>::max()) ||
-                              (result.value < std::numeric_limits<int32_t>::min());
+    result.needsLongInteger =
+        (result.value > std::numeric_limits<int32_t>::max()) || (result.value < std::numeric_limits<int32_t>::min());
     return result;
 }
 
@@ -211,7 +211,8 @@ SceneObject* SceneXmlStreamReader::readSceneObjectSingle(QXmlStreamReader& xmlRe
     }
 
     if (dataType == SceneObjectDataTypeEnum::SCENE_CLASS) {
-        SceneClass* sceneClass = new SceneClass(objectName, className, SceneValueConversion::stringToInteger(versionText));
+        SceneClass* sceneClass =
+            new SceneClass(objectName, className, SceneValueConversion::stringToInteger(versionText));
         while (!xmlReader.atEnd() && !xmlReader.hasError()) {
             const QXmlStreamReader::TokenType token = xmlReader.readNext();
             if (token == QXmlStreamReader::EndElement) {
@@ -230,31 +231,31 @@ SceneObject* SceneXmlStreamReader::readSceneObjectSingle(QXmlStreamReader& xmlRe
         return nullptr;
     }
     switch (dataType) {
-        case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
-            return new SceneBoolean(objectName, text.toBool());
-        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
-            return new SceneEnumeratedType(objectName, text);
-        case SceneObjectDataTypeEnum::SCENE_FLOAT:
-            return new SceneFloat(objectName, SceneValueConversion::stringToFloat(text));
-        case SceneObjectDataTypeEnum::SCENE_INTEGER: {
-            const IntegerText it = readIntegerText(text);
-            if (it.needsLongInteger) {
-                return new SceneLongInteger(objectName, it.value);
-            }
-            return new SceneInteger(objectName, static_cast<int32_t>(it.value));
+    case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+        return new SceneBoolean(objectName, text.toBool());
+    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
+        return new SceneEnumeratedType(objectName, text);
+    case SceneObjectDataTypeEnum::SCENE_FLOAT:
+        return new SceneFloat(objectName, SceneValueConversion::stringToFloat(text));
+    case SceneObjectDataTypeEnum::SCENE_INTEGER: {
+        const IntegerText it = readIntegerText(text);
+        if (it.needsLongInteger) {
+            return new SceneLongInteger(objectName, it.value);
         }
-        case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
-            ScenePathName* pathName = new ScenePathName(objectName, "");
-            pathName->setValueToAbsolutePath(m_sceneFileName, readPathName(text));
-            return pathName;
-        }
-        case SceneObjectDataTypeEnum::SCENE_STRING:
-            return new SceneString(objectName, text);
-        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
-            return new SceneUnsignedByte(objectName, SceneValueConversion::stringToUnsignedByte(text));
-        case SceneObjectDataTypeEnum::SCENE_CLASS:
-        case SceneObjectDataTypeEnum::SCENE_INVALID:
-            break;
+        return new SceneInteger(objectName, static_cast<int32_t>(it.value));
+    }
+    case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
+        ScenePathName* pathName = new ScenePathName(objectName, "");
+        pathName->setValueToAbsolutePath(m_sceneFileName, readPathName(text));
+        return pathName;
+    }
+    case SceneObjectDataTypeEnum::SCENE_STRING:
+        return new SceneString(objectName, text);
+    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
+        return new SceneUnsignedByte(objectName, SceneValueConversion::stringToUnsignedByte(text));
+    case SceneObjectDataTypeEnum::SCENE_CLASS:
+    case SceneObjectDataTypeEnum::SCENE_INVALID:
+        break;
     }
     return nullptr;
 }
@@ -354,78 +355,78 @@ SceneObjectArray* SceneXmlStreamReader::readSceneObjectArray(QXmlStreamReader& x
     }
 
     switch (dataType) {
-        case SceneObjectDataTypeEnum::SCENE_BOOLEAN: {
-            SceneBooleanArray* a = new SceneBooleanArray(arrayName, length);
-            for (const auto& kv : elementTexts) {
-                a->setValue(kv.first, kv.second.toBool());
-            }
-            return a;
+    case SceneObjectDataTypeEnum::SCENE_BOOLEAN: {
+        SceneBooleanArray* a = new SceneBooleanArray(arrayName, length);
+        for (const auto& kv : elementTexts) {
+            a->setValue(kv.first, kv.second.toBool());
         }
-        case SceneObjectDataTypeEnum::SCENE_CLASS: {
-            SceneClassArray* a = new SceneClassArray(arrayName, length);
-            for (auto& kv : elementClasses) {
-                a->setClassAtIndex(kv.first, kv.second.release());
-            }
-            return a;
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_CLASS: {
+        SceneClassArray* a = new SceneClassArray(arrayName, length);
+        for (auto& kv : elementClasses) {
+            a->setClassAtIndex(kv.first, kv.second.release());
         }
-        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE: {
-            SceneEnumeratedTypeArray* a = new SceneEnumeratedTypeArray(arrayName, length);
-            for (const auto& kv : elementTexts) {
-                a->setValue(kv.first, kv.second);
-            }
-            return a;
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE: {
+        SceneEnumeratedTypeArray* a = new SceneEnumeratedTypeArray(arrayName, length);
+        for (const auto& kv : elementTexts) {
+            a->setValue(kv.first, kv.second);
         }
-        case SceneObjectDataTypeEnum::SCENE_FLOAT: {
-            SceneFloatArray* a = new SceneFloatArray(arrayName, length);
-            for (const auto& kv : elementTexts) {
-                a->setValue(kv.first, SceneValueConversion::stringToFloat(kv.second));
-            }
-            return a;
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_FLOAT: {
+        SceneFloatArray* a = new SceneFloatArray(arrayName, length);
+        for (const auto& kv : elementTexts) {
+            a->setValue(kv.first, SceneValueConversion::stringToFloat(kv.second));
         }
-        case SceneObjectDataTypeEnum::SCENE_INTEGER: {
-            bool needsLongInteger = false;
-            std::map<int32_t, int64_t> values;
-            for (const auto& kv : elementTexts) {
-                const IntegerText it = readIntegerText(kv.second);
-                values[kv.first] = it.value;
-                needsLongInteger = needsLongInteger || it.needsLongInteger;
-            }
-            if (needsLongInteger) {
-                SceneLongIntegerArray* a = new SceneLongIntegerArray(arrayName, length);
-                for (const auto& kv : values) {
-                    a->setValue(kv.first, kv.second);
-                }
-                return a;
-            }
-            SceneIntegerArray* a = new SceneIntegerArray(arrayName, length);
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_INTEGER: {
+        bool needsLongInteger = false;
+        std::map<int32_t, int64_t> values;
+        for (const auto& kv : elementTexts) {
+            const IntegerText it = readIntegerText(kv.second);
+            values[kv.first] = it.value;
+            needsLongInteger = needsLongInteger || it.needsLongInteger;
+        }
+        if (needsLongInteger) {
+            SceneLongIntegerArray* a = new SceneLongIntegerArray(arrayName, length);
             for (const auto& kv : values) {
-                a->setValue(kv.first, static_cast<int32_t>(kv.second));
-            }
-            return a;
-        }
-        case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
-            ScenePathNameArray* a = new ScenePathNameArray(arrayName, length);
-            for (const auto& kv : elementTexts) {
-                a->setScenePathNameAtIndex(kv.first, m_sceneFileName, readPathName(kv.second));
-            }
-            return a;
-        }
-        case SceneObjectDataTypeEnum::SCENE_STRING: {
-            SceneStringArray* a = new SceneStringArray(arrayName, length);
-            for (const auto& kv : elementTexts) {
                 a->setValue(kv.first, kv.second);
             }
             return a;
         }
-        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE: {
-            SceneUnsignedByteArray* a = new SceneUnsignedByteArray(arrayName, length);
-            for (const auto& kv : elementTexts) {
-                a->setValue(kv.first, SceneValueConversion::stringToUnsignedByte(kv.second));
-            }
-            return a;
+        SceneIntegerArray* a = new SceneIntegerArray(arrayName, length);
+        for (const auto& kv : values) {
+            a->setValue(kv.first, static_cast<int32_t>(kv.second));
         }
-        case SceneObjectDataTypeEnum::SCENE_INVALID:
-            break;
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
+        ScenePathNameArray* a = new ScenePathNameArray(arrayName, length);
+        for (const auto& kv : elementTexts) {
+            a->setScenePathNameAtIndex(kv.first, m_sceneFileName, readPathName(kv.second));
+        }
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_STRING: {
+        SceneStringArray* a = new SceneStringArray(arrayName, length);
+        for (const auto& kv : elementTexts) {
+            a->setValue(kv.first, kv.second);
+        }
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE: {
+        SceneUnsignedByteArray* a = new SceneUnsignedByteArray(arrayName, length);
+        for (const auto& kv : elementTexts) {
+            a->setValue(kv.first, SceneValueConversion::stringToUnsignedByte(kv.second));
+        }
+        return a;
+    }
+    case SceneObjectDataTypeEnum::SCENE_INVALID:
+        break;
     }
     return nullptr;
 }
@@ -477,36 +478,36 @@ SceneObjectMapIntegerKey* SceneXmlStreamReader::readSceneObjectMap(QXmlStreamRea
                         break;
                     }
                     switch (dataType) {
-                        case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
-                            map->addBoolean(key, text.toBool());
-                            break;
-                        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
-                            map->addEnumeratedType(key, text);
-                            break;
-                        case SceneObjectDataTypeEnum::SCENE_FLOAT:
-                            map->addFloat(key, SceneValueConversion::stringToFloat(text));
-                            break;
-                        case SceneObjectDataTypeEnum::SCENE_INTEGER: {
-                            const IntegerText it = readIntegerText(text);
-                            if (it.needsLongInteger) {
-                                map->addLongInteger(key, it.value);
-                            } else {
-                                map->addInteger(key, static_cast<int32_t>(it.value));
-                            }
-                            break;
+                    case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+                        map->addBoolean(key, text.toBool());
+                        break;
+                    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
+                        map->addEnumeratedType(key, text);
+                        break;
+                    case SceneObjectDataTypeEnum::SCENE_FLOAT:
+                        map->addFloat(key, SceneValueConversion::stringToFloat(text));
+                        break;
+                    case SceneObjectDataTypeEnum::SCENE_INTEGER: {
+                        const IntegerText it = readIntegerText(text);
+                        if (it.needsLongInteger) {
+                            map->addLongInteger(key, it.value);
+                        } else {
+                            map->addInteger(key, static_cast<int32_t>(it.value));
                         }
-                        case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
-                            map->addPathName(key, readPathName(text));
-                            break;
-                        case SceneObjectDataTypeEnum::SCENE_STRING:
-                            map->addString(key, text);
-                            break;
-                        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
-                            map->addUnsignedByte(key, SceneValueConversion::stringToUnsignedByte(text));
-                            break;
-                        case SceneObjectDataTypeEnum::SCENE_CLASS:
-                        case SceneObjectDataTypeEnum::SCENE_INVALID:
-                            break;
+                        break;
+                    }
+                    case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
+                        map->addPathName(key, readPathName(text));
+                        break;
+                    case SceneObjectDataTypeEnum::SCENE_STRING:
+                        map->addString(key, text);
+                        break;
+                    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
+                        map->addUnsignedByte(key, SceneValueConversion::stringToUnsignedByte(text));
+                        break;
+                    case SceneObjectDataTypeEnum::SCENE_CLASS:
+                    case SceneObjectDataTypeEnum::SCENE_INVALID:
+                        break;
                     }
                 }
             } else if (currentClassKey >= 0) {

@@ -71,15 +71,15 @@ void SceneXmlStreamWriter::writeSceneObject(const SceneObject* sceneObject)
         return;
     }
     switch (sceneObject->getContainerType()) {
-        case SceneObjectContainerTypeEnum::SINGLE:
-            writeSingleObject(sceneObject);
-            break;
-        case SceneObjectContainerTypeEnum::MAP:
-            writeMapObject(sceneObject->castToSceneObjectMapIntegerKey());
-            break;
-        case SceneObjectContainerTypeEnum::ARRAY:
-            writeArrayObject(sceneObject->castToSceneObjectArray());
-            break;
+    case SceneObjectContainerTypeEnum::SINGLE:
+        writeSingleObject(sceneObject);
+        break;
+    case SceneObjectContainerTypeEnum::MAP:
+        writeMapObject(sceneObject->castToSceneObjectMapIntegerKey());
+        break;
+    case SceneObjectContainerTypeEnum::ARRAY:
+        writeArrayObject(sceneObject->castToSceneObjectArray());
+        break;
     }
 }
 
@@ -89,24 +89,24 @@ void SceneXmlStreamWriter::writeSingleObject(const SceneObject* sceneObject)
         return;
     }
     switch (sceneObject->getDataType()) {
-        case SceneObjectDataTypeEnum::SCENE_INVALID:
-            break;
-        case SceneObjectDataTypeEnum::SCENE_CLASS:
-            writeSceneClass(sceneObject->castToSceneClass());
-            break;
-        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
-            writeEnumeratedType(sceneObject->castToSceneEnumeratedType());
-            break;
-        case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
-            writePathName(sceneObject->castToScenePathName());
-            break;
-        case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
-        case SceneObjectDataTypeEnum::SCENE_FLOAT:
-        case SceneObjectDataTypeEnum::SCENE_INTEGER:
-        case SceneObjectDataTypeEnum::SCENE_STRING:
-        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
-            writePrimitive(sceneObject->castToScenePrimitive());
-            break;
+    case SceneObjectDataTypeEnum::SCENE_INVALID:
+        break;
+    case SceneObjectDataTypeEnum::SCENE_CLASS:
+        writeSceneClass(sceneObject->castToSceneClass());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
+        writeEnumeratedType(sceneObject->castToSceneEnumeratedType());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
+        writePathName(sceneObject->castToScenePathName());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+    case SceneObjectDataTypeEnum::SCENE_FLOAT:
+    case SceneObjectDataTypeEnum::SCENE_INTEGER:
+    case SceneObjectDataTypeEnum::SCENE_STRING:
+    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
+        writePrimitive(sceneObject->castToScenePrimitive());
+        break;
     }
 }
 
@@ -153,24 +153,24 @@ void SceneXmlStreamWriter::writeArrayObject(const SceneObjectArray* objectArray)
         return;
     }
     switch (objectArray->getDataType()) {
-        case SceneObjectDataTypeEnum::SCENE_INVALID:
-            break;
-        case SceneObjectDataTypeEnum::SCENE_CLASS:
-            writeArrayClass(objectArray->castToSceneClassArray());
-            break;
-        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
-            writeArrayEnumeratedType(objectArray->castToSceneEnumeratedTypeArray());
-            break;
-        case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
-            writeArrayPathName(objectArray->castToScenePathNameArray());
-            break;
-        case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
-        case SceneObjectDataTypeEnum::SCENE_FLOAT:
-        case SceneObjectDataTypeEnum::SCENE_INTEGER:
-        case SceneObjectDataTypeEnum::SCENE_STRING:
-        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
-            writeArrayPrimitiveType(objectArray->castToScenePrimitiveArray());
-            break;
+    case SceneObjectDataTypeEnum::SCENE_INVALID:
+        break;
+    case SceneObjectDataTypeEnum::SCENE_CLASS:
+        writeArrayClass(objectArray->castToSceneClassArray());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
+        writeArrayEnumeratedType(objectArray->castToSceneEnumeratedTypeArray());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
+        writeArrayPathName(objectArray->castToScenePathNameArray());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+    case SceneObjectDataTypeEnum::SCENE_FLOAT:
+    case SceneObjectDataTypeEnum::SCENE_INTEGER:
+    case SceneObjectDataTypeEnum::SCENE_STRING:
+    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
+        writeArrayPrimitiveType(objectArray->castToScenePrimitiveArray());
+        break;
     }
 }
 
@@ -266,36 +266,36 @@ void SceneXmlStreamWriter::writeMapObject(const SceneObjectMapIntegerKey* object
         m_xmlWriter->writeStartElement(ELEMENT_OBJECT_MAP_VALUE);
         m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_MAP_VALUE_KEY, AString::number(kv.first));
         switch (dataType) {
-            case SceneObjectDataTypeEnum::SCENE_INVALID:
-                break;
-            case SceneObjectDataTypeEnum::SCENE_CLASS:
-                writeSceneClass(value->castToSceneClass());
-                break;
-            case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE: {
-                const SceneEnumeratedType* e = value->castToSceneEnumeratedType();
-                if (e != nullptr) {
-                    m_xmlWriter->writeCharacters(e->stringValue());
-                }
-                break;
+        case SceneObjectDataTypeEnum::SCENE_INVALID:
+            break;
+        case SceneObjectDataTypeEnum::SCENE_CLASS:
+            writeSceneClass(value->castToSceneClass());
+            break;
+        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE: {
+            const SceneEnumeratedType* e = value->castToSceneEnumeratedType();
+            if (e != nullptr) {
+                m_xmlWriter->writeCharacters(e->stringValue());
             }
-            case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
-                const ScenePathName* p = value->castToScenePathName();
-                if (p != nullptr) {
-                    m_xmlWriter->writeCharacters(p->getRelativePathToSceneFile(m_sceneFileName));
-                }
-                break;
+            break;
+        }
+        case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
+            const ScenePathName* p = value->castToScenePathName();
+            if (p != nullptr) {
+                m_xmlWriter->writeCharacters(p->getRelativePathToSceneFile(m_sceneFileName));
             }
-            case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
-            case SceneObjectDataTypeEnum::SCENE_FLOAT:
-            case SceneObjectDataTypeEnum::SCENE_INTEGER:
-            case SceneObjectDataTypeEnum::SCENE_STRING:
-            case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE: {
-                const ScenePrimitive* p = value->castToScenePrimitive();
-                if (p != nullptr) {
-                    m_xmlWriter->writeCharacters(p->stringValue());
-                }
-                break;
+            break;
+        }
+        case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+        case SceneObjectDataTypeEnum::SCENE_FLOAT:
+        case SceneObjectDataTypeEnum::SCENE_INTEGER:
+        case SceneObjectDataTypeEnum::SCENE_STRING:
+        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE: {
+            const ScenePrimitive* p = value->castToScenePrimitive();
+            if (p != nullptr) {
+                m_xmlWriter->writeCharacters(p->stringValue());
             }
+            break;
+        }
         }
         m_xmlWriter->writeEndElement();
     }
