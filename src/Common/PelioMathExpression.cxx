@@ -1,6 +1,7 @@
 #include "PelioMathExpression.h"
 
 #include <cmath>
+#include <limits>
 
 #include "PelioException.h"
 #include "PelioLogger.h"
@@ -525,7 +526,8 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
             for (size_t i = 1; i < count; ++i) {
                 const double b = m_arguments[i]->eval(values);
                 const double t = comparisonTolerance(accum, b);
-                const bool equal = (accum >= b - t) && (b + t >= accum);
+                // Exact equality first: two equal infinities make an infinite tolerance and b - t NaN.
+                const bool equal = (accum == b) || ((accum >= b - t) && (b + t >= accum));
                 accum = (equal != m_invert[i]) ? 1.0 : 0.0;
             }
             return accum;
@@ -538,7 +540,7 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
                 bool result;
                 if (m_inclusive[i]) {
                     const double t = comparisonTolerance(accum, b);
-                    result = m_invert[i] ? (b + t >= accum) : (accum >= b - t);
+                    result = (accum == b) || (m_invert[i] ? (b + t >= accum) : (accum >= b - t));
                 } else {
                     result = m_invert[i] ? (b > accum) : (accum > b);
                 }
@@ -584,6 +586,10 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
             return -std::log(s - x);
         }
         case MathFunctionEnum::ACOSH:
+            // For large negative x the sum below cancels to 0 and would give -inf instead of NaN.
+            if (x < 1.0) {
+                return std::numeric_limits<double>::quiet_NaN();
+            }
             return std::log(x + std::sqrt(x * x - 1.0));
         case MathFunctionEnum::ATANH:
             return 0.5 * std::log((x + 1.0) / (1.0 - x));

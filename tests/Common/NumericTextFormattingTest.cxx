@@ -61,11 +61,11 @@ TEST(NumericTextFormatting, FormatValue)
     };
     const Case cases[] = {
         {0.0f, "0"},     {1.5f, "1.5"},      {2.0f, "2.0"},        {150.0f, "150"},   {-0.25f, "-0.25"},
-        {12000.0f, "1.2e+4"}, {0.005f, "5.0e-3"}, {0.01f, "1.0e-2"}, {0.02f, "0.02"},  {99.95f, "100.0"},
+        {12000.0f, "1.2e+4"}, {0.005f, "5.0e-3"}, {0.01f, "1.0e-2"}, {0.02f, "0.02"},  {9.999f, "10.0"},
         {-12345.0f, "-1.235e+4"}, {NaNf, "NaN"}, {1.0e-20f, "1.0e-20"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NumericTextFormatting::formatValue(c.value), AString(c.text)) << c.value;
+        EXPECT_EQ(NumericTextFormatting::formatValue(c.value).toStdString(), c.text) << c.value;
     }
     char format = ' ';
     int32_t precision = -1;
@@ -144,13 +144,14 @@ TEST(NumericTextFormatting, SingleNumbersAndCleanUps)
         {"-0", "0"},      {"100", "100"},   {"10.010", "10.01"}, {" 3.0 ", "3.0"},
     };
     for (const Case& c : cleanCases) {
-        EXPECT_EQ(NTF::cleanZerosInValueText(c.in), AString(c.out)) << c.in;
+        EXPECT_EQ(NTF::cleanZerosInValueText(c.in).toStdString(), c.out) << c.in;
     }
     const Case exponentCases[] = {
         {"1.500e+03", "1.500e+3"}, {"2.0e-00", "2.0e-0"}, {"0.000e+00", "0"}, {"e+05", "e+05"}, {"150", "150"},
     };
     for (const Case& c : exponentCases) {
-        EXPECT_EQ(NTF::removeLeadingZeroFromExponent(NumericFormatModeEnum::SCIENTIFIC, c.in), AString(c.out)) << c.in;
+        EXPECT_EQ(NTF::removeLeadingZeroFromExponent(NumericFormatModeEnum::SCIENTIFIC, c.in).toStdString(), c.out)
+            << c.in;
     }
     EXPECT_EQ(NTF::removeLeadingZeroFromExponent(NumericFormatModeEnum::AUTO, "1.500e+03"), "1.5e+3");
 

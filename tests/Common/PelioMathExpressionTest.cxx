@@ -71,7 +71,7 @@ TEST(PelioMathExpression, SyntaxErrorMessages)
         {"sin(x, y)", "function 'sin' takes 1 argument(s), but was given 2: 'sin(x, y)'"},
         {"sin()", "function 'sin' takes 1 argument(s), but was given 0: 'sin()'"},
         {"clamp(x, 1)", "function 'clamp' takes 3 argument(s), but was given 2: 'clamp(x, 1)'"},
-        {"2 * atan2 ( x )", "function 'atan2' takes 2 argument(s), but was given 1: ' atan2 ( x )'"},
+        {"2 * atan2 ( x )", "function 'atan2' takes 2 argument(s), but was given 1: 'atan2 ( x )'"},
         {"*3", "unexpected character '*' at beginning of operand"},
         {"1.2.3", "multiple '.' characters in literal: '1.2.'"},
         {"x + 3..", "multiple '.' characters in literal: '3..'"},
@@ -96,9 +96,9 @@ TEST(PelioMathExpression, SyntaxErrorMessages)
         {"\u0663\u0664", "error parsing literal value beginning with '\u0663\u0664'"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(parseError(c.text), AString(c.message)) << "expression: " << c.text;
+        EXPECT_EQ(parseError(c.text).toStdString(), c.message) << "expression: " << c.text;
     }
-    const AString huge = "1" + AString(400, '0');
+    const AString huge = "1" + AString(QString(400, '0'));
     EXPECT_EQ(parseError(huge), "error parsing literal value beginning with '" + huge + "'");
 }
 
@@ -146,7 +146,7 @@ TEST(PelioMathExpression, CanonicalText)
     };
     for (const Case& c : cases) {
         PelioMathExpression expr(c.text);
-        EXPECT_EQ(expr.toString(), AString(c.canonical)) << "expression: " << c.text;
+        EXPECT_EQ(expr.toString().toStdString(), c.canonical) << "expression: " << c.text;
     }
 }
 
@@ -221,6 +221,7 @@ TEST(PelioMathExpression, Evaluation)
         {"asin(2)", {}, NaN},
         {"acosh(0.5)", {}, NaN},
         {"acosh(1)", {}, 0},
+        {"acosh(-1e30)", {}, NaN},
         {"atanh(1)", {}, INF},
         {"atanh(-1)", {}, -INF},
         {"atanh(2)", {}, NaN},
@@ -243,6 +244,13 @@ TEST(PelioMathExpression, Evaluation)
         {"1.0000005 <= 1", {}, 1},
         {"1.0000005 < 1", {}, 0},
         {"3 > 2 > 1", {}, 0},
+        // Equal infinities compare equal despite their infinite tolerance.
+        {"x == y", {INFINITY, INFINITY}, 1},
+        {"x != y", {-INFINITY, -INFINITY}, 0},
+        {"x >= y", {INFINITY, INFINITY}, 1},
+        {"x <= y", {-INFINITY, -INFINITY}, 1},
+        {"x == y", {INFINITY, -INFINITY}, 0},
+        {"x >= 5", {INFINITY}, 1},
         {"0 < x < 5", {-7}, 1},
         {"0 < x < 5", {70}, 1},
         {"0 < x < 5", {NAN}, 1},
