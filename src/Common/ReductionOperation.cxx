@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "MathFunctions.h"
 #include "PelioException.h"
 
 using namespace pelio;
 
 namespace {
+
+// Numeric means finite: neither NaN nor infinite.
+inline bool isNumeric(const float value) { return std::isfinite(value); }
 
 // Ascending with NaN after every number: a plain '<' is no strict weak ordering once NaN is
 // present, and sorting with it is undefined behaviour.
@@ -51,7 +53,7 @@ int64_t indexOfExtreme(const float* data, const int64_t numElems, const bool wan
     float best = 0.0f;
     for (int64_t i = 0; i < numElems; ++i) {
         const float v = data[i];
-        if (!MathFunctions::isNumeric(v) || v < low || v > high) {
+        if (!isNumeric(v) || v < low || v > high) {
             continue;
         }
         if (bestIndex < 0 || (wantMax ? (v > best) : (v < best))) {
@@ -232,7 +234,7 @@ float ReductionOperation::reduceOnlyNumeric(const float* data, const int64_t& nu
     std::vector<float> numeric;
     numeric.reserve(numElems > 0 ? numElems : 0);
     for (int64_t i = 0; i < numElems; ++i) {
-        if (MathFunctions::isNumeric(data[i])) {
+        if (isNumeric(data[i])) {
             numeric.push_back(data[i]);
         }
     }
@@ -253,7 +255,7 @@ float ReductionOperation::reduceExcludeDev(const float* data, const int64_t& num
     int64_t numericCount = 0;
     double sum = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (MathFunctions::isNumeric(data[i])) {
+        if (isNumeric(data[i])) {
             ++numericCount;
             sum += data[i];
         }
@@ -264,7 +266,7 @@ float ReductionOperation::reduceExcludeDev(const float* data, const int64_t& num
     const double mean = sum / numericCount;
     double sumSq = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (MathFunctions::isNumeric(data[i])) {
+        if (isNumeric(data[i])) {
             const double diff = data[i] - mean;
             sumSq += diff * diff;
         }
@@ -279,7 +281,7 @@ float ReductionOperation::reduceExcludeDev(const float* data, const int64_t& num
     std::vector<float> kept;
     for (int64_t i = 0; i < numElems; ++i) {
         const float v = data[i];
-        if (MathFunctions::isNumeric(v) && v >= low && v <= high) {
+        if (isNumeric(v) && v >= low && v <= high) {
             kept.push_back(v);
         }
     }
@@ -428,7 +430,7 @@ float ReductionOperation::reduceWeightedOnlyNumeric(const float* data, const flo
     std::vector<float> values;
     std::vector<float> keptWeights;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (MathFunctions::isNumeric(data[i])) {
+        if (isNumeric(data[i])) {
             values.push_back(data[i]);
             keptWeights.push_back(weights[i]);
         }
@@ -451,7 +453,7 @@ float ReductionOperation::reduceWeightedExcludeDev(const float* data, const floa
     double weightSum = 0.0;
     double weightedSum = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (MathFunctions::isNumeric(data[i])) {
+        if (isNumeric(data[i])) {
             weightSum += weights[i];
             const float product = weights[i] * data[i];
             weightedSum += product;
@@ -460,7 +462,7 @@ float ReductionOperation::reduceWeightedExcludeDev(const float* data, const floa
     const float mean = static_cast<float>(weightedSum / weightSum);
     double devSum = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (MathFunctions::isNumeric(data[i])) {
+        if (isNumeric(data[i])) {
             const float diff = data[i] - mean;
             const float weightedDiff = weights[i] * diff;
             const float term = weightedDiff * diff;
@@ -474,7 +476,7 @@ float ReductionOperation::reduceWeightedExcludeDev(const float* data, const floa
     std::vector<float> keptWeights;
     for (int64_t i = 0; i < numElems; ++i) {
         const float v = data[i];
-        if (MathFunctions::isNumeric(v) && v >= low && v <= high) {
+        if (isNumeric(v) && v >= low && v <= high) {
             values.push_back(v);
             keptWeights.push_back(weights[i]);
         }
