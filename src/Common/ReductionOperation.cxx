@@ -6,14 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "MathFunctions.h"
 #include "PelioException.h"
 
 using namespace pelio;
 
 namespace {
-
-// Numeric means finite: neither NaN nor infinite.
-inline bool isNumeric(const float value) { return std::isfinite(value); }
 
 // Ascending with NaN after every number: a plain '<' is no strict weak ordering once NaN is
 // present, and sorting with it is undefined behaviour.
@@ -53,7 +51,7 @@ int64_t indexOfExtreme(const float* data, const int64_t numElems, const bool wan
     float best = 0.0f;
     for (int64_t i = 0; i < numElems; ++i) {
         const float v = data[i];
-        if (!isNumeric(v) || v < low || v > high) {
+        if (!MathFunctions::isNumeric(v) || v < low || v > high) {
             continue;
         }
         if (bestIndex < 0 || (wantMax ? (v > best) : (v < best))) {
@@ -234,7 +232,7 @@ float ReductionOperation::reduceOnlyNumeric(const float* data, const int64_t& nu
     std::vector<float> numeric;
     numeric.reserve(numElems > 0 ? numElems : 0);
     for (int64_t i = 0; i < numElems; ++i) {
-        if (isNumeric(data[i])) {
+        if (MathFunctions::isNumeric(data[i])) {
             numeric.push_back(data[i]);
         }
     }
@@ -255,7 +253,7 @@ float ReductionOperation::reduceExcludeDev(const float* data, const int64_t& num
     int64_t numericCount = 0;
     double sum = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (isNumeric(data[i])) {
+        if (MathFunctions::isNumeric(data[i])) {
             ++numericCount;
             sum += data[i];
         }
@@ -266,7 +264,7 @@ float ReductionOperation::reduceExcludeDev(const float* data, const int64_t& num
     const double mean = sum / numericCount;
     double sumSq = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (isNumeric(data[i])) {
+        if (MathFunctions::isNumeric(data[i])) {
             const double diff = data[i] - mean;
             sumSq += diff * diff;
         }
@@ -281,7 +279,7 @@ float ReductionOperation::reduceExcludeDev(const float* data, const int64_t& num
     std::vector<float> kept;
     for (int64_t i = 0; i < numElems; ++i) {
         const float v = data[i];
-        if (isNumeric(v) && v >= low && v <= high) {
+        if (MathFunctions::isNumeric(v) && v >= low && v <= high) {
             kept.push_back(v);
         }
     }
@@ -430,7 +428,7 @@ float ReductionOperation::reduceWeightedOnlyNumeric(const float* data, const flo
     std::vector<float> values;
     std::vector<float> keptWeights;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (isNumeric(data[i])) {
+        if (MathFunctions::isNumeric(data[i])) {
             values.push_back(data[i]);
             keptWeights.push_back(weights[i]);
         }
@@ -453,7 +451,7 @@ float ReductionOperation::reduceWeightedExcludeDev(const float* data, const floa
     double weightSum = 0.0;
     double weightedSum = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (isNumeric(data[i])) {
+        if (MathFunctions::isNumeric(data[i])) {
             weightSum += weights[i];
             const float product = weights[i] * data[i];
             weightedSum += product;
@@ -462,7 +460,7 @@ float ReductionOperation::reduceWeightedExcludeDev(const float* data, const floa
     const float mean = static_cast<float>(weightedSum / weightSum);
     double devSum = 0.0;
     for (int64_t i = 0; i < numElems; ++i) {
-        if (isNumeric(data[i])) {
+        if (MathFunctions::isNumeric(data[i])) {
             const float diff = data[i] - mean;
             const float weightedDiff = weights[i] * diff;
             const float term = weightedDiff * diff;
@@ -476,7 +474,7 @@ float ReductionOperation::reduceWeightedExcludeDev(const float* data, const floa
     std::vector<float> keptWeights;
     for (int64_t i = 0; i < numElems; ++i) {
         const float v = data[i];
-        if (isNumeric(v) && v >= low && v <= high) {
+        if (MathFunctions::isNumeric(v) && v >= low && v <= high) {
             values.push_back(v);
             keptWeights.push_back(weights[i]);
         }
