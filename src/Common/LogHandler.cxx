@@ -1,0 +1,10 @@
+#include "LogHandler.h"
+
+using namespace pelio;
+
+LogHandler::~LogHandler() = default;
+
+AString LogHandler::toString() const
+{
+    return "LogHandler";
+}

@@ -1,0 +1,5 @@
+#include "PelioLogger.h"
+
+using namespace pelio;
+
+Logger* PelioLogger::logger = nullptr;
