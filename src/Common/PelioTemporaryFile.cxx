@@ -8,6 +8,8 @@
 #include "DataFileException.h"
 #include "FileInformation.h"
 #include "PelioHttpManager.h"
+#include "PelioHttpRequest.h"
+#include "PelioHttpResponse.h"
 
 using namespace pelio;
 
@@ -89,7 +91,7 @@ void PelioTemporaryFile::readLocalFile(const AString& filename)
 void PelioTemporaryFile::readRemoteFile(const AString& filename)
 {
     PelioHttpRequest request;
-    request.m_method = PelioHttpRequest::GET;
+    request.m_method = GET;
     request.m_url = filename;
     PelioHttpResponse response;
     PelioHttpManager::httpRequest(request, response);

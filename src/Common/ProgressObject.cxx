@@ -129,7 +129,7 @@ void ProgressObject::announce(Announce what)
     EventProgressUpdate event(this);
     switch (what) {
         case Announce::STARTED:
-            event.setStarted(true);
+            event.setStarting(true);
             break;
         case Announce::TASK:
             event.setTaskChanged(true);
@@ -141,7 +141,11 @@ void ProgressObject::announce(Announce what)
             event.setFinished(true);
             break;
     }
-    EventManager::get()->sendEvent(event.getPointer());
+    /* no event manager (a program that shows no progress) means nobody to tell */
+    EventManager* eventManager = EventManager::get();
+    if (eventManager != nullptr) {
+        eventManager->sendEvent(event.getPointer());
+    }
 }
 
 LevelProgress::LevelProgress(ProgressObject* myProgObj, float finishedProgress, float internalWeight,

@@ -256,7 +256,7 @@ TEST_F(PelioBinaryFileTest, ClosedAndWrongModeOperationsThrow)
     EXPECT_EQ(thrownMessage([&] { file.pos(); }), "file is not open, can't report position");
     EXPECT_EQ(thrownMessage([&] { file.size(); }), "file is not open, can't report size");
 
-    for (const QString name : {path("w.bin"), path("w.bin.gz")}) {
+    for (const QString& name : {path("w.bin"), path("w.bin.gz")}) {
         file.open(name, PelioBinaryFile::WRITE_TRUNCATE);
         EXPECT_EQ(thrownMessage([&] { file.read(&b, 1); }), "file is not open for reading");
         file.write("abcdef", 6);
