@@ -221,7 +221,7 @@ TEST(PelioTemporaryFile, FailedWritesAreReportedAndKeepTheOldFile)
     {
         FileSizeLimit limit(100000);
         const std::string failure = thrownDescription([&] { temp.writeFile(target); });
-        EXPECT_NE(failure.find("   Unable to finish writing the file: "), std::string::npos) << failure;
+        EXPECT_NE(failure.find("   Tried to write 300000 bytes to file but only wrote 100000 bytes."), std::string::npos) << failure;
     }
     EXPECT_EQ(readAllBytes(target), QByteArray("previous good content")) << "the old file survives";
 
