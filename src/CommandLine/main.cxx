@@ -1,7 +1,26 @@
 #include <iostream>
+#include <vector>
 
-int main(int /*argc*/, char** /*argv*/)
+#include "AString.h"
+#include "ApplicationInformation.h"
+#include "PelioGlobalCommandLine.h"
+
+using namespace pelio;
+
+int main(int argc, char** argv)
 {
+    ApplicationInformation::setApplicationType(ApplicationTypeEnum::APPLICATION_TYPE_COMMAND_LINE);
+    pelio_global_commandLine_init(argc, argv);
+
+    if (argc > 1 && AString(argv[1]) == "-version") {
+        std::vector<AString> lines;
+        ApplicationInformation().getAllInformation(lines);
+        for (const AString& line : lines) {
+            std::cout << line.toStdString() << "\n";
+        }
+        std::cout << std::flush;
+        return 0;
+    }
     std::cout << "qp_command: command-line tool of the Pelio suite" << std::endl;
     return 0;
 }
