@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "PelioLogger.h"
+#include "Vector3D.h"
 
 using namespace pelio;
 
@@ -145,6 +146,11 @@ AString AString::fromNumbers(const float* p, int64_t count, const AString& sep, 
 AString AString::fromNumbers(const double* p, int64_t count, const AString& sep, char format, int precision)
 {
     return floatsToText(p, count, sep, format, precision);
+}
+
+AString AString::fromNumbers(const Vector3D& v, const AString& sep, char format, int precision)
+{
+    return floatsToText(&v[0], 3, sep, format, precision);
 }
 
 void AString::toNumbers(const AString& text, std::vector<float>& numbersOut)

@@ -10,6 +10,8 @@
 
 namespace pelio {
 
+class Vector3D;
+
 /// The string type of every interface: a QString with number-list, boolean,
 /// HTML and search helpers. Adds no data, so it converts freely to and from QString.
 class AString : public QString
@@ -70,6 +72,7 @@ public:
                                int precision = 6);
     static AString fromNumbers(const double* p, int64_t count, const AString& separator, char format = 'g',
                                int precision = 6);
+    static AString fromNumbers(const Vector3D& v, const AString& separator, char format = 'g', int precision = 6);
 
     static void toNumbers(const AString& text, std::vector<float>& numbersOut);
     static void toNumbers(const AString& text, std::vector<int>& numbersOut);
