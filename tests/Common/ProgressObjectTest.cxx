@@ -17,7 +17,7 @@ namespace {
 class ProgressRecorder : public EventListenerInterface
 {
 public:
-    ProgressRecorder()
+    ProgressRecorder() : m_ownsManager(EventManager::get() == nullptr)
     {
         EventManager::createEventManager();
         EventManager::get()->addEventListener(this, EventTypeEnum::EVENT_PROGRESS_UPDATE);
@@ -25,7 +25,9 @@ public:
     ~ProgressRecorder() override
     {
         EventManager::get()->removeAllEventsFromListener(this);
-        EventManager::deleteEventManager();
+        if (m_ownsManager) {
+            EventManager::deleteEventManager();
+        }
     }
     void receiveEvent(Event* event) override
     {
@@ -56,6 +58,7 @@ public:
         char letter;
     };
     std::vector<SentEvent> m_log;
+    bool m_ownsManager;
 };
 
 } // namespace
