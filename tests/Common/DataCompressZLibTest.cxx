@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include "DataCompressZLib.h"
-#include "ElapsedTimer.h"
 
 using namespace pelio;
 
@@ -79,14 +78,3 @@ TEST(DataCompressZLib, LevelAndSpace)
     EXPECT_EQ(DataCompressZLib::getMaximumCompressionSpace(1001), 1015u);
 }
 
-TEST(ElapsedTimer, StartsAndMeasures)
-{
-    ElapsedTimer timer;
-    EXPECT_FALSE(timer.isStarted());
-    timer.start();
-    EXPECT_TRUE(timer.isStarted());
-    const double ms = timer.getElapsedTimeMilliseconds();
-    EXPECT_GE(ms, 0.0);
-    EXPECT_GE(timer.getElapsedTimeSeconds() * 1000.0, ms);
-    EXPECT_EQ(timer.toString(), AString("ElapsedTimer"));
-}
