@@ -4,11 +4,15 @@
 #include "AString.h"
 #include "ApplicationInformation.h"
 #include "PelioGlobalCommandLine.h"
+#include "PelioHttpManager.h"
+#include "SystemUtilities.h"
 
 using namespace pelio;
 
 int main(int argc, char** argv)
 {
+    SystemUtilities::setUnexpectedHandler();
+    SystemUtilities::setNewHandler();
     ApplicationInformation::setApplicationType(ApplicationTypeEnum::APPLICATION_TYPE_COMMAND_LINE);
     pelio_global_commandLine_init(argc, argv);
 
@@ -19,8 +23,10 @@ int main(int argc, char** argv)
             std::cout << line.toStdString() << "\n";
         }
         std::cout << std::flush;
-        return 0;
+    } else {
+        std::cout << "qp_command: command-line tool of the Pelio suite" << std::endl;
     }
-    std::cout << "qp_command: command-line tool of the Pelio suite" << std::endl;
+
+    PelioHttpManager::deleteHttpManager();
     return 0;
 }

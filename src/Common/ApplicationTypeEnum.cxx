@@ -30,8 +30,8 @@ void ApplicationTypeEnum::initialize()
 {
     // The table may first be wanted from several worker threads at once.
     std::call_once(s_initializeOnce, []() {
-        enumData.push_back(ApplicationTypeEnum(APPLICATION_TYPE_INVALID, "APPLICATION_TYPE_INVALID",
-                                               "Invalid or Not Set"));
+        enumData.push_back(
+            ApplicationTypeEnum(APPLICATION_TYPE_INVALID, "APPLICATION_TYPE_INVALID", "Invalid or Not Set"));
         enumData.push_back(ApplicationTypeEnum(APPLICATION_TYPE_COMMAND_LINE, "APPLICATION_TYPE_COMMAND_LINE",
                                                "Command Line Application"));
         enumData.push_back(ApplicationTypeEnum(APPLICATION_TYPE_GRAPHICAL_USER_INTERFACE,

@@ -56,8 +56,8 @@ void logHeadersFromRequest(const QNetworkRequest& networkRequest, const PelioHtt
     if (!PelioLogIsFine()) {
         return;
     }
-    AString text = "Request " + PelioHttpManager::methodDisplayName(request.m_method) + ": " +
-                   urlText(networkRequest.url());
+    AString text =
+        "Request " + PelioHttpManager::methodDisplayName(request.m_method) + ": " + urlText(networkRequest.url());
     text += "\n    Headers: ";
     const QList<QByteArray> names = networkRequest.rawHeaderList();
     if (names.isEmpty()) {
@@ -72,8 +72,7 @@ void logHeadersFromRequest(const QNetworkRequest& networkRequest, const PelioHtt
     PelioLogFine(text);
 }
 
-void logHeadersFromReply(const QNetworkReply& reply, const PelioHttpRequest& request,
-                         const PelioHttpResponse& response)
+void logHeadersFromReply(const QNetworkReply& reply, const PelioHttpRequest& request, const PelioHttpResponse& response)
 {
     if (!PelioLogIsWarning()) {
         return;
@@ -156,14 +155,14 @@ void PelioHttpManager::handleSslErrors(QNetworkReply* /*reply*/, const QList<QSs
 AString PelioHttpManager::methodDisplayName(const HttpMethod method)
 {
     switch (method) {
-        case GET:
-            return "GET";
-        case POST_ARGUMENTS:
-            return "POST ARGUMENTS";
-        case POST_FILE:
-            return "POST FILE";
-        case HEAD:
-            return "HEAD";
+    case GET:
+        return "GET";
+    case POST_ARGUMENTS:
+        return "POST ARGUMENTS";
+    case POST_FILE:
+        return "POST FILE";
+    case HEAD:
+        return "HEAD";
     }
     return "Unknown";
 }
@@ -212,7 +211,7 @@ void PelioHttpManager::httpRequest(const PelioHttpRequest& request, PelioHttpRes
     PelioHttpRequest redirected = request;
     redirected.m_url = response.m_redirectionUrl.toString();
     PelioLogFine("Received and processing redirection request from " + masked(request.m_url) + " to " +
-                   masked(redirected.m_url));
+                 masked(redirected.m_url));
 
     // A redirect to another server must not carry this server's secrets along.
     const bool sameServer = (getServerString(request.m_url) == getServerString(redirected.m_url));
@@ -256,8 +255,8 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
     if (QCoreApplication::instance() == nullptr) {
         // Without an application object the local event loop cannot run and the reply
         // would never finish.
-        failWithoutReply(request, response, "No application object exists to run the request for URL " +
-                                                masked(request.m_url));
+        failWithoutReply(request, response,
+                         "No application object exists to run the request for URL " + masked(request.m_url));
         return;
     }
 
@@ -298,76 +297,76 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
     std::unique_ptr<QFile> uploadFile;
     QNetworkReply* reply = nullptr;
     switch (request.m_method) {
-        case GET:
-        case HEAD: {
-            for (const auto& item : request.m_arguments) {
-                query.addQueryItem(item.first, item.second);
+    case GET:
+    case HEAD: {
+        for (const auto& item : request.m_arguments) {
+            query.addQueryItem(item.first, item.second);
+        }
+        url.setQuery(query);
+        networkRequest.setUrl(url);
+        if (request.m_method == GET) {
+            PelioLogFine("GET URL: " + urlText(url));
+            reply = mgr->m_networkAccessManager.get(networkRequest);
+        } else {
+            PelioLogFine("HEAD URL: " + urlText(url));
+            reply = mgr->m_networkAccessManager.head(networkRequest);
+        }
+        break;
+    }
+    case POST_ARGUMENTS: {
+        QByteArray body;
+        bool first = true;
+        for (const auto& item : request.m_arguments) {
+            if (!first) {
+                body += '&';
             }
+            first = false;
+            body += percentEncoded(item.first);
+            if (!item.second.isEmpty()) {
+                body += '=';
+                body += percentEncoded(item.second);
+            }
+        }
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        for (const auto& h : request.m_headers) {
+            networkRequest.setRawHeader(h.first.toLatin1(), h.second.toLatin1());
+        }
+        if (!request.m_queryItems.empty()) {
             url.setQuery(query);
-            networkRequest.setUrl(url);
-            if (request.m_method == GET) {
-                PelioLogFine("GET URL: " + urlText(url));
-                reply = mgr->m_networkAccessManager.get(networkRequest);
-            } else {
-                PelioLogFine("HEAD URL: " + urlText(url));
-                reply = mgr->m_networkAccessManager.head(networkRequest);
-            }
-            break;
         }
-        case POST_ARGUMENTS: {
-            QByteArray body;
-            bool first = true;
-            for (const auto& item : request.m_arguments) {
-                if (!first) {
-                    body += '&';
-                }
-                first = false;
-                body += percentEncoded(item.first);
-                if (!item.second.isEmpty()) {
-                    body += '=';
-                    body += percentEncoded(item.second);
-                }
-            }
-            networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-            for (const auto& h : request.m_headers) {
-                networkRequest.setRawHeader(h.first.toLatin1(), h.second.toLatin1());
-            }
-            if (!request.m_queryItems.empty()) {
-                url.setQuery(query);
-            }
-            networkRequest.setUrl(url);
-            if (request.m_timeoutMilliseconds > 0) {
-                networkRequest.setTransferTimeout(request.m_timeoutMilliseconds);
-            }
-            reply = mgr->m_networkAccessManager.post(networkRequest, body);
-            PelioLogFine("POST ARGUMENTS URL: " + urlText(url));
-            break;
+        networkRequest.setUrl(url);
+        if (request.m_timeoutMilliseconds > 0) {
+            networkRequest.setTransferTimeout(request.m_timeoutMilliseconds);
         }
-        case POST_FILE: {
-            uploadFile = std::make_unique<QFile>(request.m_uploadFileName);
-            if (!uploadFile->open(QIODevice::ReadOnly)) {
-                failWithoutReply(request, response,
-                                 "Unable to open file for uploading: " + request.m_uploadFileName + ": " +
-                                     uploadFile->errorString() + "\nURL=" + masked(request.m_url));
-                return;
-            }
-            for (const auto& h : request.m_headers) {
-                networkRequest.setRawHeader(h.first.toLatin1(), h.second.toLatin1());
-            }
-            if (!request.m_queryItems.empty()) {
-                url.setQuery(query);
-            }
-            networkRequest.setUrl(url);
-            reply = mgr->m_networkAccessManager.post(networkRequest, uploadFile.get());
-            PelioLogFine("POST FILE URL: " + urlText(url));
-            break;
+        reply = mgr->m_networkAccessManager.post(networkRequest, body);
+        PelioLogFine("POST ARGUMENTS URL: " + urlText(url));
+        break;
+    }
+    case POST_FILE: {
+        uploadFile = std::make_unique<QFile>(request.m_uploadFileName);
+        if (!uploadFile->open(QIODevice::ReadOnly)) {
+            failWithoutReply(request, response,
+                             "Unable to open file for uploading: " + request.m_uploadFileName + ": " +
+                                 uploadFile->errorString() + "\nURL=" + masked(request.m_url));
+            return;
         }
+        for (const auto& h : request.m_headers) {
+            networkRequest.setRawHeader(h.first.toLatin1(), h.second.toLatin1());
+        }
+        if (!request.m_queryItems.empty()) {
+            url.setQuery(query);
+        }
+        networkRequest.setUrl(url);
+        reply = mgr->m_networkAccessManager.post(networkRequest, uploadFile.get());
+        PelioLogFine("POST FILE URL: " + urlText(url));
+        break;
+    }
     }
 
     if (reply == nullptr) {
         failWithoutReply(request, response,
-                         "Unknown HTTP method " + QString::number(static_cast<int>(request.m_method)) +
-                             " for URL " + masked(request.m_url));
+                         "Unknown HTTP method " + QString::number(static_cast<int>(request.m_method)) + " for URL " +
+                             masked(request.m_url));
         return;
     }
 
@@ -404,9 +403,9 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
     if (response.m_responseCode != 200) {
         logHeadersFromRequest(networkRequest, request);
         logHeadersFromReply(*reply, request, response);
-        response.m_errorMessage = "QNetworkReply::NetworkError Code=" +
-                                  QString::number(static_cast<int>(reply->error())) +
-                                  ", Error=" + masked(reply->errorString()) + "\nURL=" + urlText(networkRequest.url());
+        response.m_errorMessage =
+            "QNetworkReply::NetworkError Code=" + QString::number(static_cast<int>(reply->error())) +
+            ", Error=" + masked(reply->errorString()) + "\nURL=" + urlText(networkRequest.url());
     }
 
     const QByteArray bytes = reply->readAll();

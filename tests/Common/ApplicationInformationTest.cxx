@@ -38,7 +38,8 @@ TEST(ApplicationInformation, CommandLineReportHasTwelveLines)
     EXPECT_TRUE(lines[4].startsWith("Qt Runtime Version: 6."));
     EXPECT_EQ(lines[5], info.getCommit());
     EXPECT_EQ(lines[6], info.getCommitDate());
-    EXPECT_TRUE(QRegularExpression("^Compiler: [^ /]+ \\(/.*\\)$").match(lines[7]).hasMatch()) << lines[7].toStdString();
+    EXPECT_TRUE(QRegularExpression("^Compiler: [^ /]+ \\(/.*\\)$").match(lines[7]).hasMatch())
+        << lines[7].toStdString();
     EXPECT_TRUE(lines[8].startsWith("Compiler Version: "));
     EXPECT_EQ(lines[9], info.getCompiledWithDebugStatus());
     EXPECT_TRUE(lines[10].startsWith("Operating System: "));

@@ -57,8 +57,8 @@ TEST(ApplicationTypeEnum, ListsInTableOrderOrSorted)
                                               "Invalid or Not Set"}));
     std::vector<AString> names;
     ApplicationTypeEnum::getAllNames(names, true);
-    EXPECT_EQ(names, (std::vector<AString>{"APPLICATION_TYPE_COMMAND_LINE",
-                                           "APPLICATION_TYPE_GRAPHICAL_USER_INTERFACE", "APPLICATION_TYPE_INVALID"}));
+    EXPECT_EQ(names, (std::vector<AString>{"APPLICATION_TYPE_COMMAND_LINE", "APPLICATION_TYPE_GRAPHICAL_USER_INTERFACE",
+                                           "APPLICATION_TYPE_INVALID"}));
 }
 
 TEST(ApplicationTypeEnum, ParallelFirstUseSeesOneTable)

@@ -60,9 +60,9 @@ TEST(PelioGlobalCommandLine, QuotesOnlyWhereNeeded)
 
 TEST(PelioGlobalCommandLine, ReplaysInTheShellAsTyped)
 {
-    const QStringList args = {"x + y", "it's", "a b's", "", "tab\there", "new\nline", "back\\slash", "bang!",
-                              "#comment", "~user", "[ab]", "}", "a=b", "$(id)", "`id`", "\"q\"", "a|b",
-                              "{x,y}", "é"};
+    const QStringList args = {"x + y", "it's",     "a b's", "",      "tab\there", "new\nline", "back\\slash",
+                              "bang!", "#comment", "~user", "[ab]",  "}",         "a=b",       "$(id)",
+                              "`id`",  "\"q\"",    "a|b",   "{x,y}", "é"};
     const AString line = commandLineFor(args);
     QStringList expected = args;
     expected.prepend("qp_command");

@@ -30,7 +30,7 @@ void ensureApplication()
 struct ReceivedRequest
 {
     QByteArray method;
-    QByteArray target; // path and query
+    QByteArray target;                        // path and query
     std::map<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
 
@@ -209,8 +209,7 @@ TEST_F(PelioHttpManagerTest, NonOkStatusesFail)
         EXPECT_TRUE(resp.m_errorMessage.contains("\nURL=" + server.url("/" + QString::number(status))));
         if (status == 404) {
             EXPECT_EQ(QByteArray(resp.m_body.data(), resp.m_body.size()), QByteArray("<html>gone</html>"));
-            EXPECT_NE(log.find("WARNING: Reply GET URL (404) Header: \nNetwork Error Code"), std::string::npos)
-                << log;
+            EXPECT_NE(log.find("WARNING: Reply GET URL (404) Header: \nNetwork Error Code"), std::string::npos) << log;
             EXPECT_NE(log.find("Fine: Request GET: "), std::string::npos) << log;
         }
     }

@@ -39,8 +39,7 @@ TEST(SystemUtilities, RelativePath)
         {"/a\\b/c", "/a/b", "c"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SystemUtilities::relativePath(c.other, c.mine), AString(c.expected))
-            << c.other << " from " << c.mine;
+        EXPECT_EQ(SystemUtilities::relativePath(c.other, c.mine), AString(c.expected)) << c.other << " from " << c.mine;
     }
 }
 
