@@ -119,7 +119,9 @@ int64_t Base64::decode(const unsigned char* input, int64_t outputLength, unsigne
             }
             const int64_t room = (outputLength > count) ? (outputLength - count) : 0;
             const int64_t toCopy = std::min<int64_t>(n, room);
-            std::copy(group, group + toCopy, output + count);
+            for (int64_t k = 0; k < toCopy; k++) {
+                output[count + k] = group[k];
+            }
             count += toCopy;
             if ((toCopy < n) || (n < 3)) {
                 return count;
@@ -135,7 +137,9 @@ int64_t Base64::decode(const unsigned char* input, int64_t outputLength, unsigne
         if (n == 0) {
             return count;
         }
-        std::copy(group, group + n, output + count);
+        for (int k = 0; k < n; k++) {
+            output[count + k] = group[k];
+        }
         count += n;
         if (n < 3) {
             return count;
