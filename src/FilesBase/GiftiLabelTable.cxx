@@ -13,6 +13,7 @@
 #include "PelioException.h"
 #include "PelioHierarchy.h"
 #include "PelioLogger.h"
+#include "StringTableModel.h"
 #include "XmlAttributes.h"
 #include "XmlException.h"
 #include "XmlWriter.h"
@@ -589,30 +590,27 @@ AString GiftiLabelTable::toFormattedString(const AString& indentation) const
     if (m_labelsMap.empty()) {
         return "Empty";
     }
-    // Columns padded to their widest cell, each cell followed by three blanks; names left-aligned.
-    std::vector<std::vector<QString>> rows;
-    rows.push_back({indentation, "KEY", "NAME", "RED", "GREEN", "BLUE", "ALPHA"});
+    StringTableModel table(getNumberOfLabels() + 1, 7, 3);
+    table.setElement(0, 0, indentation);
+    table.setElement(0, 1, "KEY");
+    table.setElement(0, 2, "NAME");
+    table.setElement(0, 3, "RED");
+    table.setElement(0, 4, "GREEN");
+    table.setElement(0, 5, "BLUE");
+    table.setElement(0, 6, "ALPHA");
+    int32_t row = 1;
     for (const auto& kl : m_labelsMap) {
         const GiftiLabel* gl = kl.second;
-        auto f = [](const float v) { return QString::number(static_cast<double>(v), 'f', 3); };
-        rows.push_back({"", QString::number(kl.first), gl->getName(), f(gl->getRed()), f(gl->getGreen()),
-                        f(gl->getBlue()), f(gl->getAlpha())});
+        table.setElement(row, 1, static_cast<int>(kl.first));
+        table.setElement(row, 2, gl->getName());
+        table.setElement(row, 3, static_cast<double>(gl->getRed()));
+        table.setElement(row, 4, static_cast<double>(gl->getGreen()));
+        table.setElement(row, 5, static_cast<double>(gl->getBlue()));
+        table.setElement(row, 6, static_cast<double>(gl->getAlpha()));
+        row++;
     }
-    std::vector<qsizetype> widths(7, 0);
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); c++) {
-            widths[c] = std::max(widths[c], row[c].length());
-        }
-    }
-    QString text;
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); c++) {
-            text += (c == 2) ? row[c].leftJustified(widths[c], ' ') : row[c].rightJustified(widths[c], ' ');
-            text += "   ";
-        }
-        text += "\n";
-    }
-    return text;
+    table.setColumnAlignment(2, StringTableModel::ALIGN_LEFT);
+    return table.getInString();
 }
 
 void GiftiLabelTable::writeAsXML(XmlWriter& xmlWriter)

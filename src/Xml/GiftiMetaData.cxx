@@ -2,32 +2,20 @@
 
 #include <algorithm>
 
-#include <QUuid>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "GiftiException.h"
 #include "GiftiMetaDataXmlElements.h"
 #include "GiftiXmlElements.h"
+#include "HtmlTableBuilder.h"
 #include "PelioLogger.h"
+#include "SystemUtilities.h"
 #include "XmlException.h"
 #include "XmlWriter.h"
 
 using namespace pelio;
 
-namespace {
-
-/// Random version-4 UUID in its braced, lower-case text form.
-AString createUniqueID() { return QUuid::createUuid().toString(QUuid::WithBraces); }
-
-/// One left-aligned two-cell data row of an HTML 4.01 table.
-QString htmlRow(const QString& name, const QString& value)
-{
-    auto cell = [](const QString& text) { return "    <td align=\"left\">" + text + "</td>\n"; };
-    return "<tr>" + cell(name) + cell(value) + "</tr>";
-}
-
-} // namespace
 
 GiftiMetaData::GiftiMetaData() : PelioObject(), TracksModificationInterface() {}
 
@@ -239,7 +227,7 @@ void GiftiMetaData::updateFromPelio5Names() {}
 
 void GiftiMetaData::resetUniqueIdentifier()
 {
-    set(GiftiMetaDataXmlElements::METADATA_NAME_UNIQUE_ID, createUniqueID());
+    set(GiftiMetaDataXmlElements::METADATA_NAME_UNIQUE_ID, SystemUtilities::createUniqueID());
 }
 
 void GiftiMetaData::removeCompositeMetaDataElements()
@@ -270,7 +258,7 @@ AString GiftiMetaData::getUniqueID() const
     if (uid != m_metadata.end()) {
         return uid->second;
     }
-    const AString id = createUniqueID();
+    const AString id = SystemUtilities::createUniqueID();
     m_metadata[GiftiMetaDataXmlElements::METADATA_NAME_UNIQUE_ID] = id;
     return id;
 }
@@ -282,9 +270,10 @@ AString GiftiMetaData::toFormattedHtml(const std::vector<AString>& namesToShowFi
     // Names and values come from files: escape them before they reach rich text.
     auto esc = [](const AString& s) { return AString(s.toHtmlEscaped()); };
 
-    QString rows = htmlRow("Metadata", "");
+    HtmlTableBuilder builder(HtmlTableBuilder::V4_01, 2);
+    builder.addRow("Metadata", "");
     for (const auto& name : namesToShowFirst) {
-        rows += htmlRow(esc(name), esc(get(name)));
+        builder.addRow(esc(name), esc(get(name)));
     }
     for (const auto& nv : m_metadata) {
         if (nv.first == GiftiMetaDataXmlElements::METADATA_NAME_UNIQUE_ID) {
@@ -293,9 +282,9 @@ AString GiftiMetaData::toFormattedHtml(const std::vector<AString>& namesToShowFi
         if (std::find(namesToShowFirst.begin(), namesToShowFirst.end(), nv.first) != namesToShowFirst.end()) {
             continue;
         }
-        rows += htmlRow(esc(nv.first), esc(nv.second));
+        builder.addRow(esc(nv.first), esc(nv.second));
     }
-    return "<table> <tbody>\n" + rows + "</tbody></table>\n<p>\n";
+    return builder.getAsHtmlTable();
 }
 
 bool GiftiMetaData::validateRequiredMetaData(const std::vector<AString>& requiredMetaDataNames,

@@ -7,10 +7,7 @@
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 
-#if __has_include("PelioHttpManager.h")
 #include "PelioHttpManager.h"
-#define PELIO_XML_HAVE_HTTP 1
-#endif
 #include "XmlAttributes.h"
 #include "XmlSaxParserException.h"
 #include "XmlSaxParserHandlerInterface.h"
@@ -155,23 +152,16 @@ void runReader(QXmlInputSource& source, XmlSaxParserHandlerInterface* handler)
 void XmlSaxParserWithQt::parseFile(const AString& fileName, XmlSaxParserHandlerInterface* handler)
 {
     if (fileName.startsWith("http://") || fileName.startsWith("https://")) {
-        bool ok = false;
-        int32_t responseCode = -1;
-        std::vector<char> body;
-#ifdef PELIO_XML_HAVE_HTTP
         PelioHttpRequest request;
         request.m_method = GET;
         request.m_url = fileName;
         PelioHttpResponse response;
         PelioHttpManager::httpRequest(request, response);
-        ok = response.m_ok;
-        responseCode = response.m_responseCode;
-        body = std::move(response.m_body);
-#endif
-        if (!ok) {
+        if (!response.m_ok) {
             throw XmlSaxParserException("HTTP error retrieving: " + fileName +
-                                        "\nHTTP Response Code=" + AString::number(responseCode));
+                                        "\nHTTP Response Code=" + AString::number(response.m_responseCode));
         }
+        std::vector<char> body = std::move(response.m_body);
         // The text ends at the first zero byte.
         body.push_back('\0');
         parseString(AString(QString::fromUtf8(body.data())), handler);
