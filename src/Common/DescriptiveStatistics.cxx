@@ -7,12 +7,9 @@
 namespace pelio {
 
 DescriptiveStatistics::DescriptiveStatistics(int64_t histogramNumberOfElements, int64_t percentileDivisions)
-    : PelioObject(),
-      m_histogramNumberOfElements(std::max<int64_t>(histogramNumberOfElements, 1)),
-      m_histogram(m_histogramNumberOfElements, 0),
-      m_percentileDivisions(std::max<int64_t>(percentileDivisions, 1)),
-      m_positivePercentiles(m_percentileDivisions, 0.0f),
-      m_negativePercentiles(m_percentileDivisions, 0.0f)
+    : PelioObject(), m_histogramNumberOfElements(std::max<int64_t>(histogramNumberOfElements, 1)),
+      m_histogram(m_histogramNumberOfElements, 0), m_percentileDivisions(std::max<int64_t>(percentileDivisions, 1)),
+      m_positivePercentiles(m_percentileDivisions, 0.0f), m_negativePercentiles(m_percentileDivisions, 0.0f)
 {
     resetResults();
     m_cacheDataCount = -1;
@@ -179,8 +176,7 @@ void DescriptiveStatistics::update(const float* data, int64_t dataCount, float m
         m_negativePercentiles[0] = sorted[lastNegativeIndex];
         for (int64_t i = 1; i < divisions - 1; ++i) {
             const int64_t offset = static_cast<int64_t>(
-                static_cast<double>(i) * static_cast<double>(lastNegativeIndex) / static_cast<double>(divisions) +
-                0.5);
+                static_cast<double>(i) * static_cast<double>(lastNegativeIndex) / static_cast<double>(divisions) + 0.5);
             m_negativePercentiles[i] = sorted[clampIndex(lastNegativeIndex - offset)];
         }
         m_negativePercentiles[divisions - 1] = sorted[0];
@@ -189,11 +185,10 @@ void DescriptiveStatistics::update(const float* data, int64_t dataCount, float m
         m_hasPositivePercentiles = true;
         m_positivePercentiles[0] = sorted[firstPositiveIndex];
         for (int64_t i = 1; i < divisions - 1; ++i) {
-            const int64_t offset =
-                static_cast<int64_t>(static_cast<double>(i) *
-                                         static_cast<double>(lastPositiveIndex - firstPositiveIndex) /
-                                         static_cast<double>(divisions) +
-                                     0.5);
+            const int64_t offset = static_cast<int64_t>(
+                static_cast<double>(i) * static_cast<double>(lastPositiveIndex - firstPositiveIndex) /
+                    static_cast<double>(divisions) +
+                0.5);
             m_positivePercentiles[i] = sorted[clampIndex(firstPositiveIndex + offset)];
         }
         m_positivePercentiles[divisions - 1] = sorted[lastPositiveIndex];

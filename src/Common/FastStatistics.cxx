@@ -84,8 +84,8 @@ void FastStatistics::update(const DataSliceArray& dataSliceArray, const float& m
     }
 }
 
-void FastStatistics::compute(const float* data, const int64_t dataCount, const bool useRange,
-                             const float minimumValue, const float maximumValue)
+void FastStatistics::compute(const float* data, const int64_t dataCount, const bool useRange, const float minimumValue,
+                             const float maximumValue)
 {
     reset();
     const int64_t n = std::max<int64_t>(dataCount, 0);
@@ -216,27 +216,27 @@ float FastStatistics::approxPercentile(const Kind kind, const float percent) con
     float lowEnd = 0.0f;
     float highEnd = 0.0f;
     switch (kind) {
-        case Kind::POSITIVE:
-            histogram = &m_positiveHistogram;
-            numValues = static_cast<float>(m_positiveCount);
-            target = (percent / 100.0f) * numValues;
-            lowEnd = m_leastPositive;
-            highEnd = m_mostPositive;
-            break;
-        case Kind::ABSOLUTE:
-            histogram = &m_absoluteHistogram;
-            numValues = static_cast<float>(m_absoluteCount);
-            target = (percent / 100.0f) * numValues;
-            lowEnd = m_leastAbsolute;
-            highEnd = m_mostAbsolute;
-            break;
-        case Kind::NEGATIVE:
-            histogram = &m_negativeHistogram;
-            numValues = static_cast<float>(m_negativeCount);
-            target = numValues - (percent / 100.0f) * numValues;
-            lowEnd = m_mostNegative;
-            highEnd = m_leastNegative;
-            break;
+    case Kind::POSITIVE:
+        histogram = &m_positiveHistogram;
+        numValues = static_cast<float>(m_positiveCount);
+        target = (percent / 100.0f) * numValues;
+        lowEnd = m_leastPositive;
+        highEnd = m_mostPositive;
+        break;
+    case Kind::ABSOLUTE:
+        histogram = &m_absoluteHistogram;
+        numValues = static_cast<float>(m_absoluteCount);
+        target = (percent / 100.0f) * numValues;
+        lowEnd = m_leastAbsolute;
+        highEnd = m_mostAbsolute;
+        break;
+    case Kind::NEGATIVE:
+        histogram = &m_negativeHistogram;
+        numValues = static_cast<float>(m_negativeCount);
+        target = numValues - (percent / 100.0f) * numValues;
+        lowEnd = m_mostNegative;
+        highEnd = m_leastNegative;
+        break;
     }
     if (target <= 0.0f) {
         return lowEnd;
@@ -370,8 +370,7 @@ float FastStatistics::getNegativeValuePercentile(const float value) const
 
 float FastStatistics::getAbsoluteValuePercentile(const float value) const
 {
-    return getValuePercentileHelper(m_absoluteHistogram, static_cast<float>(m_absoluteCount), false,
-                                    std::fabs(value));
+    return getValuePercentileHelper(m_absoluteHistogram, static_cast<float>(m_absoluteCount), false, std::fabs(value));
 }
 
 } // namespace pelio

@@ -35,8 +35,8 @@ public:
     float getNegativeValuePercentile(const float value) const;
     float getAbsoluteValuePercentile(const float value) const;
 
-    static float getValuePercentileHelper(const Histogram& histogram, const float numberOfValues,
-                                          const bool isNegative, const float value);
+    static float getValuePercentileHelper(const Histogram& histogram, const float numberOfValues, const bool isNegative,
+                                          const float value);
 
     const Histogram& getPositiveHistogram() const { return m_positiveHistogram; }
     const Histogram& getNegativeHistogram() const { return m_negativeHistogram; }
@@ -61,7 +61,12 @@ public:
     int64_t getNumberOfAbsoluteValues() const { return m_absoluteCount; }
 
 private:
-    enum class Kind { POSITIVE, NEGATIVE, ABSOLUTE };
+    enum class Kind
+    {
+        POSITIVE,
+        NEGATIVE,
+        ABSOLUTE
+    };
 
     void compute(const float* data, const int64_t dataCount, const bool useRange, const float minimumValue,
                  const float maximumValue);

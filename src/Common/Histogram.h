@@ -30,7 +30,7 @@ public:
                 const bool& includeZeroValues);
 
     bool getHistogramDisplayBucketDataValueAndHeight(const int bucketIndex, float& dataValueOut,
-                                                      float& bucketHeightOut) const;
+                                                     float& bucketHeightOut) const;
 
     void resize(const int& numBuckets);
     void reset();
@@ -45,8 +45,8 @@ public:
         maxOut = m_max;
     }
     float getMaximumDisplayHeight() const { return m_maximumDisplayHeight; }
-    void getCounts(int64_t& posCount, int64_t& zeroCount, int64_t& negCount, int64_t& posInfCount,
-                   int64_t& negInfCount, int64_t& nanCount) const
+    void getCounts(int64_t& posCount, int64_t& zeroCount, int64_t& negCount, int64_t& posInfCount, int64_t& negInfCount,
+                   int64_t& nanCount) const
     {
         posCount = m_posCount;
         zeroCount = m_zeroCount;

@@ -91,7 +91,8 @@ TEST(DescriptiveStatistics, SingleValue)
 
 TEST(DescriptiveStatistics, MomentsAndMedian)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<float> values;
         float mean, median, pop, sample;
         int64_t firstBucket;
@@ -150,7 +151,8 @@ TEST(DescriptiveStatistics, PercentileInterpolation)
 TEST(DescriptiveStatistics, FilterBoundsAreInclusive)
 {
     const std::vector<float> values = {-10, -5, -2, -1, 0, 1e-6f, 2e-5f, 1, 2, 5, 10, kInf, -kInf, kNaN};
-    struct Case {
+    struct Case
+    {
         float mp, lp, ln, mn;
         bool zero;
         int64_t finite;
@@ -158,8 +160,8 @@ TEST(DescriptiveStatistics, FilterBoundsAreInclusive)
     };
     const Case cases[] = {
         {kMax, 0, 0, -kMax, true, 11, -10, 10},
-        {kMax, 0, 0, -kMax, false, 9, -10, 10},  // 0 and 1e-6 dropped, 2e-5 kept
-        {5, 2, -2, -5, true, 4, -5, 5},          // a value on a bound is accepted
+        {kMax, 0, 0, -kMax, false, 9, -10, 10}, // 0 and 1e-6 dropped, 2e-5 kept
+        {5, 2, -2, -5, true, 4, -5, 5},         // a value on a bound is accepted
         {5, 2, -2, -5, false, 4, -5, 5},
     };
     for (const Case& c : cases) {

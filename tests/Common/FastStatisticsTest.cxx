@@ -91,12 +91,13 @@ TEST(FastStatistics, ApproximatePercentiles)
 
 TEST(FastStatistics, ApproximateMedian)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<float> values;
         float low, high;
     };
     const Case cases[] = {
-        {{-1, 0, 0, 0, 2}, 0.0f, 0.0f},           // zeros span the middle
+        {{-1, 0, 0, 0, 2}, 0.0f, 0.0f}, // zeros span the middle
         {ramp(1, 99), 49.0f, 51.0f},
         {{-9, -8, -7, -6, -5, 1}, -8.0f, -6.0f},
     };

@@ -13,7 +13,8 @@ namespace {
 const float kInf = std::numeric_limits<float>::infinity();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-struct Kinds {
+struct Kinds
+{
     int64_t pos, zero, neg, posInf, negInf, nan;
     bool operator==(const Kinds& o) const
     {

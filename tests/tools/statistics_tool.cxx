@@ -42,8 +42,7 @@ void line(const char* name, double v)
     std::printf("%s %.9g\n", name, v);
 }
 
-template <typename T>
-void lineVector(const char* name, const std::vector<T>& values)
+template <typename T> void lineVector(const char* name, const std::vector<T>& values)
 {
     std::printf("%s", name);
     for (const T& v : values) {
@@ -54,7 +53,7 @@ void lineVector(const char* name, const std::vector<T>& values)
 
 const std::vector<float>& percents()
 {
-    static const std::vector<float> p = {-5.0f, 0.0f,  0.05f, 1.0f,  2.5f,  10.0f, 25.0f, 33.3f,  50.0f,
+    static const std::vector<float> p = {-5.0f,  0.0f,  0.05f, 1.0f,  2.5f,  10.0f,  25.0f,  33.3f, 50.0f,
                                          50.05f, 66.6f, 75.0f, 90.0f, 99.0f, 99.95f, 100.0f, 250.0f};
     return p;
 }
@@ -89,8 +88,8 @@ int main(int argc, char** argv)
     if (mode == "descriptive") {
         DescriptiveStatistics ds(100, 1001);
         if (argc >= 8) {
-            ds.update(data, std::strtof(argv[3], nullptr), std::strtof(argv[4], nullptr),
-                      std::strtof(argv[5], nullptr), std::strtof(argv[6], nullptr), std::atoi(argv[7]) != 0);
+            ds.update(data, std::strtof(argv[3], nullptr), std::strtof(argv[4], nullptr), std::strtof(argv[5], nullptr),
+                      std::strtof(argv[6], nullptr), std::atoi(argv[7]) != 0);
         } else {
             ds.update(data);
         }
