@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "FloatMatrix.h"
+#include "LogManager.h"
 #include "MatrixFunctions.h"
 #include "PelioException.h"
+#include "PelioLogger.h"
 
 using namespace pelio;
 
@@ -193,7 +195,16 @@ TEST(FloatMatrix, Determinant)
     EXPECT_EQ(two.determinant(), 16.0f);
     FloatMatrix perm({{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}});
     EXPECT_EQ(perm.determinant(), 1.0f);
+
+    if (PelioLogger::logger == nullptr) {
+        LogManager::createLogManager();
+    }
+    testing::internal::CaptureStderr();
     EXPECT_FLOAT_EQ(FloatMatrix::identity(8).determinant(), 1.0f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("determinant() called on matrix with size 8, current algorithm is slow, O(n!) recursive"),
+              std::string::npos)
+        << log;
 }
 
 TEST(FloatMatrix, AffineVectorsAndTransform)
