@@ -133,7 +133,10 @@ public:
         SceneObjectMapIntegerKey* map =
             new SceneObjectMapIntegerKey(name, SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE);
         for (const int32_t tabIndex : tabIndices) {
-            map->addEnumeratedType(tabIndex, ET::toName(values[tabIndex]));
+            // Only browser-tab slots index the per-tab arrays.
+            if ((tabIndex >= 0) && (tabIndex < NUMBER_OF_TAB_SLOTS)) {
+                map->addEnumeratedType(tabIndex, ET::toName(values[tabIndex]));
+            }
         }
         addChild(map);
     }
