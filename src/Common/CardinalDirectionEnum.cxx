@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-CardinalDirectionEnum::CardinalDirectionEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName, const AString& guiShortName)
+CardinalDirectionEnum::CardinalDirectionEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                             const AString& guiName, const AString& guiShortName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName), guiShortName(guiShortName)
 {
 }
@@ -44,7 +45,8 @@ AString CardinalDirectionEnum::toName(Enum enumValue)
 
 CardinalDirectionEnum::Enum CardinalDirectionEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &CardinalDirectionEnum::enumValue, &CardinalDirectionEnum::name, name, AUTO, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &CardinalDirectionEnum::enumValue, &CardinalDirectionEnum::name, name,
+                                    AUTO, isValidOut);
 }
 
 AString CardinalDirectionEnum::toGuiName(Enum enumValue)
@@ -55,7 +57,8 @@ AString CardinalDirectionEnum::toGuiName(Enum enumValue)
 
 CardinalDirectionEnum::Enum CardinalDirectionEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &CardinalDirectionEnum::enumValue, &CardinalDirectionEnum::guiName, guiName, AUTO, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &CardinalDirectionEnum::enumValue, &CardinalDirectionEnum::guiName,
+                                    guiName, AUTO, isValidOut);
 }
 
 AString CardinalDirectionEnum::toGuiShortName(Enum enumValue)
@@ -72,7 +75,8 @@ int32_t CardinalDirectionEnum::toIntegerCode(Enum enumValue)
 
 CardinalDirectionEnum::Enum CardinalDirectionEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &CardinalDirectionEnum::enumValue, &CardinalDirectionEnum::integerCode, integerCode, AUTO, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &CardinalDirectionEnum::enumValue, &CardinalDirectionEnum::integerCode,
+                                    integerCode, AUTO, isValidOut);
 }
 
 void CardinalDirectionEnum::getAllNames(std::vector<AString>& allNames, const bool isSorted)

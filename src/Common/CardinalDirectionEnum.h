@@ -46,7 +46,8 @@ public:
     static void getAllEnums(std::vector<Enum>& allEnums, const std::set<Options>& options);
 
 private:
-    CardinalDirectionEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName, const AString& guiShortName);
+    CardinalDirectionEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
+                          const AString& guiShortName);
 
     static const std::vector<CardinalDirectionEnum>& enumData();
     static const CardinalDirectionEnum* findData(Enum enumValue);

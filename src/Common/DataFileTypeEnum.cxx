@@ -86,44 +86,63 @@ std::vector<DataFileTypeEnum>* DataFileTypeEnum::buildTable()
                       const char* x3, const char* x4) {
         table->push_back(DataFileTypeEnum(e, integerCodeGenerator++, n, g, o, one, x1, x2, x3, x4));
     };
-        addRow(ANNOTATION, "ANNOTATION", "Annotation", "ANNOTATION", false, "qp_annot", "", "", "");
-        addRow(ANNOTATION_TEXT_SUBSTITUTION, "ANNOTATION_TEXT_SUBSTITUTION", "Annotation Text Substitution", "ANNOTATION TEXT SUBSTITUTION", false, "qp_annsub.csv", "", "", "");
-        addRow(BORDER, "BORDER", "Border", "BORDER", true, "border", "qp_border", "", "");
-        addRow(CONNECTIVITY_DENSE, "CONNECTIVITY_DENSE", "CIFTI - Dense", "CONNECTIVITY", false, "dconn.nii", "", "", "");
-        addRow(CONNECTIVITY_DENSE_DYNAMIC, "CONNECTIVITY_DENSE_DYNAMIC", "CIFTI - Dense Dynamic", "CONNECTIVITY DYNAMIC", false, "dynconn.nii", "", "", "");
-        addRow(CONNECTIVITY_DENSE_LABEL, "CONNECTIVITY_DENSE_LABEL", "CIFTI - Dense Label", "CIFTI LABELS", false, "dlabel.nii", "", "", "");
-        addRow(CONNECTIVITY_DENSE_PARCEL, "CONNECTIVITY_DENSE_PARCEL", "CIFTI - Dense Parcel", "CIFTI DENSE PARCEL", false, "dpconn.nii", "", "", "");
-        addRow(CONNECTIVITY_DENSE_SCALAR, "CONNECTIVITY_DENSE_SCALAR", "CIFTI - Dense Scalar", "CIFTI SCALARS", false, "dscalar.nii", "", "", "");
-        addRow(CONNECTIVITY_DENSE_SPARSE, "CONNECTIVITY_DENSE_SPARSE", "CIFTI - Dense Sparse", "CONNECTIVITY SPARSE", false, "dconn.qpsparse", "", "", "");
-        addRow(CONNECTIVITY_DENSE_TIME_SERIES, "CONNECTIVITY_DENSE_TIME_SERIES", "CIFTI - Dense Data Series", "DATA SERIES", false, "dtseries.nii", "", "", "");
-        addRow(CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY, "CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY", "CIFTI - Fiber Orientations TEMPORARY", "FIBER ORIENTATION TEMPORARY", false, "fiberTEMP.nii", "", "", "");
-        addRow(CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY, "CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY", "CIFTI - Fiber Trajectory TEMPORARY", "FIBER TRAJECTORY TEMPORARY", false, "trajTEMP.qpsparse", "", "", "");
-        addRow(CONNECTIVITY_FIBER_TRAJECTORY_MAPS, "CONNECTIVITY_FIBER_TRAJECTORY_MAPS", "CIFTI - Fiber Trajectory Maps", "FIBER TRAJECTORY Maps", false, "trajMaps.qpsparse", "", "", "");
-        addRow(CONNECTIVITY_PARCEL, "CONNECTIVITY_PARCEL", "CIFTI - Parcel", "CIFTI PARCEL", false, "pconn.nii", "", "", "");
-        addRow(CONNECTIVITY_PARCEL_DENSE, "CONNECTIVITY_PARCEL_DENSE", "CIFTI - Parcel Dense", "CIFTI PARCEL DENSE", false, "pdconn.nii", "", "", "");
-        addRow(CONNECTIVITY_PARCEL_DYNAMIC, "CONNECTIVITY_PARCEL_DYNAMIC", "CIFTI - Parcel Dynamic", "CIFTI PARCEL DYNAMIC", false, "parcel_dynconn", "", "", "");
-        addRow(CONNECTIVITY_PARCEL_LABEL, "CONNECTIVITY_PARCEL_LABEL", "CIFTI - Parcel Label", "CIFTI PARCEL LABEL", false, "plabel.nii", "", "", "");
-        addRow(CONNECTIVITY_PARCEL_SCALAR, "CONNECTIVITY_PARCEL_SCALAR", "CIFTI - Parcel Scalar", "CIFTI PARCEL SCALAR", false, "pscalar.nii", "", "", "");
-        addRow(CONNECTIVITY_PARCEL_SERIES, "CONNECTIVITY_PARCEL_SERIES", "CIFTI - Parcel Series", "CIFTI PARCEL SERIES", false, "ptseries.nii", "", "", "");
-        addRow(CONNECTIVITY_SCALAR_DATA_SERIES, "CONNECTIVITY_SCALAR_DATA_SERIES", "CIFTI - Scalar Data Series", "CIFTI SCALAR DATA SERIES", false, "sdseries.nii", "", "", "");
-        addRow(CZI_IMAGE_FILE, "CZI_IMAGE_FILE", "CZI Image", "CZI IMAGE", false, "czi", "", "", "");
-        addRow(FOCI, "FOCI", "Foci", "FOCI", false, "foci", "qp_foci", "", "");
-        addRow(HISTOLOGY_SLICES, "HISTOLOGY_SLICES", "Histology Slices", "HISTOLOGY_SLICES", false, "metaczi", "meta-image", "", "");
-        addRow(IMAGE, "IMAGE", "Image", "IMAGE", false, "", "", "", "");
-        addRow(LABEL, "LABEL", "Label", "LABEL", true, "label.gii", "", "", "");
-        addRow(META_VOLUME, "META_VOLUME", "MetaVolume", "META_VOLUME", false, "meta-volume", "", "", "");
-        addRow(METRIC, "METRIC", "Metric", "METRIC", true, "func.gii", "shape.gii", "", "");
-        addRow(METRIC_DYNAMIC, "METRIC_DYNAMIC", "Metric - Dynamic", "METRIC_DYNAMIC", true, "func_dynconn", "", "", "");
-        addRow(OME_ZARR_IMAGE_FILE, "OME_ZARR_IMAGE_FILE", "OME-ZARR Image File", "OME-ZARR", false, "ome.zarr", "ome.zarr.zip", "", "");
-        addRow(PALETTE, "PALETTE", "Palette", "PALETTE", false, "qp_palette", "", "", "");
-        addRow(RGBA, "RGBA", "RGBA", "RGBA", true, "rgba.gii", "", "", "");
-        addRow(SAMPLES, "SAMPLES", "Samples", "SAMPLES", false, "qp_samples", "", "", "");
-        addRow(SCENE, "SCENE", "Scene", "SCENE", false, "scene", "qp_scene", "", "");
-        addRow(SPECIFICATION, "SPECIFICATION", "Specification", "SPECIFICATION", false, "spec", "qp_spec", "", "");
-        addRow(SURFACE, "SURFACE", "Surface", "SURFACE", true, "surf.gii", "", "", "");
-        addRow(UNKNOWN, "UNKNOWN", "Unknown", "UNKNOWN", false, "unknown", "", "", "");
-        addRow(VOLUME, "VOLUME", "Volume", "VOLUME", false, "nii", "nii.gz", "", "");
-        addRow(VOLUME_DYNAMIC, "VOLUME_DYNAMIC", "Volume - Dynamic", "VOLUME DYNAMIC", false, "vol_dynconn", "", "", "");
+    addRow(ANNOTATION, "ANNOTATION", "Annotation", "ANNOTATION", false, "qp_annot", "", "", "");
+    addRow(ANNOTATION_TEXT_SUBSTITUTION, "ANNOTATION_TEXT_SUBSTITUTION", "Annotation Text Substitution",
+           "ANNOTATION TEXT SUBSTITUTION", false, "qp_annsub.csv", "", "", "");
+    addRow(BORDER, "BORDER", "Border", "BORDER", true, "border", "qp_border", "", "");
+    addRow(CONNECTIVITY_DENSE, "CONNECTIVITY_DENSE", "CIFTI - Dense", "CONNECTIVITY", false, "dconn.nii", "", "", "");
+    addRow(CONNECTIVITY_DENSE_DYNAMIC, "CONNECTIVITY_DENSE_DYNAMIC", "CIFTI - Dense Dynamic", "CONNECTIVITY DYNAMIC",
+           false, "dynconn.nii", "", "", "");
+    addRow(CONNECTIVITY_DENSE_LABEL, "CONNECTIVITY_DENSE_LABEL", "CIFTI - Dense Label", "CIFTI LABELS", false,
+           "dlabel.nii", "", "", "");
+    addRow(CONNECTIVITY_DENSE_PARCEL, "CONNECTIVITY_DENSE_PARCEL", "CIFTI - Dense Parcel", "CIFTI DENSE PARCEL", false,
+           "dpconn.nii", "", "", "");
+    addRow(CONNECTIVITY_DENSE_SCALAR, "CONNECTIVITY_DENSE_SCALAR", "CIFTI - Dense Scalar", "CIFTI SCALARS", false,
+           "dscalar.nii", "", "", "");
+    addRow(CONNECTIVITY_DENSE_SPARSE, "CONNECTIVITY_DENSE_SPARSE", "CIFTI - Dense Sparse", "CONNECTIVITY SPARSE", false,
+           "dconn.qpsparse", "", "", "");
+    addRow(CONNECTIVITY_DENSE_TIME_SERIES, "CONNECTIVITY_DENSE_TIME_SERIES", "CIFTI - Dense Data Series", "DATA SERIES",
+           false, "dtseries.nii", "", "", "");
+    addRow(CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY, "CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY",
+           "CIFTI - Fiber Orientations TEMPORARY", "FIBER ORIENTATION TEMPORARY", false, "fiberTEMP.nii", "", "", "");
+    addRow(CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY, "CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY",
+           "CIFTI - Fiber Trajectory TEMPORARY", "FIBER TRAJECTORY TEMPORARY", false, "trajTEMP.qpsparse", "", "", "");
+    addRow(CONNECTIVITY_FIBER_TRAJECTORY_MAPS, "CONNECTIVITY_FIBER_TRAJECTORY_MAPS", "CIFTI - Fiber Trajectory Maps",
+           "FIBER TRAJECTORY Maps", false, "trajMaps.qpsparse", "", "", "");
+    addRow(CONNECTIVITY_PARCEL, "CONNECTIVITY_PARCEL", "CIFTI - Parcel", "CIFTI PARCEL", false, "pconn.nii", "", "",
+           "");
+    addRow(CONNECTIVITY_PARCEL_DENSE, "CONNECTIVITY_PARCEL_DENSE", "CIFTI - Parcel Dense", "CIFTI PARCEL DENSE", false,
+           "pdconn.nii", "", "", "");
+    addRow(CONNECTIVITY_PARCEL_DYNAMIC, "CONNECTIVITY_PARCEL_DYNAMIC", "CIFTI - Parcel Dynamic", "CIFTI PARCEL DYNAMIC",
+           false, "parcel_dynconn", "", "", "");
+    addRow(CONNECTIVITY_PARCEL_LABEL, "CONNECTIVITY_PARCEL_LABEL", "CIFTI - Parcel Label", "CIFTI PARCEL LABEL", false,
+           "plabel.nii", "", "", "");
+    addRow(CONNECTIVITY_PARCEL_SCALAR, "CONNECTIVITY_PARCEL_SCALAR", "CIFTI - Parcel Scalar", "CIFTI PARCEL SCALAR",
+           false, "pscalar.nii", "", "", "");
+    addRow(CONNECTIVITY_PARCEL_SERIES, "CONNECTIVITY_PARCEL_SERIES", "CIFTI - Parcel Series", "CIFTI PARCEL SERIES",
+           false, "ptseries.nii", "", "", "");
+    addRow(CONNECTIVITY_SCALAR_DATA_SERIES, "CONNECTIVITY_SCALAR_DATA_SERIES", "CIFTI - Scalar Data Series",
+           "CIFTI SCALAR DATA SERIES", false, "sdseries.nii", "", "", "");
+    addRow(CZI_IMAGE_FILE, "CZI_IMAGE_FILE", "CZI Image", "CZI IMAGE", false, "czi", "", "", "");
+    addRow(FOCI, "FOCI", "Foci", "FOCI", false, "foci", "qp_foci", "", "");
+    addRow(HISTOLOGY_SLICES, "HISTOLOGY_SLICES", "Histology Slices", "HISTOLOGY_SLICES", false, "metaczi", "meta-image",
+           "", "");
+    addRow(IMAGE, "IMAGE", "Image", "IMAGE", false, "", "", "", "");
+    addRow(LABEL, "LABEL", "Label", "LABEL", true, "label.gii", "", "", "");
+    addRow(META_VOLUME, "META_VOLUME", "MetaVolume", "META_VOLUME", false, "meta-volume", "", "", "");
+    addRow(METRIC, "METRIC", "Metric", "METRIC", true, "func.gii", "shape.gii", "", "");
+    addRow(METRIC_DYNAMIC, "METRIC_DYNAMIC", "Metric - Dynamic", "METRIC_DYNAMIC", true, "func_dynconn", "", "", "");
+    addRow(OME_ZARR_IMAGE_FILE, "OME_ZARR_IMAGE_FILE", "OME-ZARR Image File", "OME-ZARR", false, "ome.zarr",
+           "ome.zarr.zip", "", "");
+    addRow(PALETTE, "PALETTE", "Palette", "PALETTE", false, "qp_palette", "", "", "");
+    addRow(RGBA, "RGBA", "RGBA", "RGBA", true, "rgba.gii", "", "", "");
+    addRow(SAMPLES, "SAMPLES", "Samples", "SAMPLES", false, "qp_samples", "", "", "");
+    addRow(SCENE, "SCENE", "Scene", "SCENE", false, "scene", "qp_scene", "", "");
+    addRow(SPECIFICATION, "SPECIFICATION", "Specification", "SPECIFICATION", false, "spec", "qp_spec", "", "");
+    addRow(SURFACE, "SURFACE", "Surface", "SURFACE", true, "surf.gii", "", "", "");
+    addRow(UNKNOWN, "UNKNOWN", "Unknown", "UNKNOWN", false, "unknown", "", "", "");
+    addRow(VOLUME, "VOLUME", "Volume", "VOLUME", false, "nii", "nii.gz", "", "");
+    addRow(VOLUME_DYNAMIC, "VOLUME_DYNAMIC", "Volume - Dynamic", "VOLUME DYNAMIC", false, "vol_dynconn", "", "", "");
     return table;
 }
 
@@ -238,23 +257,23 @@ void DataFileTypeEnum::getAllEnums(std::vector<Enum>& allEnums, const uint32_t o
     for (const DataFileTypeEnum& row : enumData()) {
         uint32_t requiredBit = 0;
         switch (row.enumValue) {
-            case CONNECTIVITY_DENSE_DYNAMIC:
-                requiredBit = INCLUDE_DENSE_DYNAMIC;
-                break;
-            case CONNECTIVITY_PARCEL_DYNAMIC:
-                requiredBit = INCLUDE_PARCEL_DYNAMIC;
-                break;
-            case METRIC_DYNAMIC:
-                requiredBit = INCLUDE_METRIC_DYNAMIC;
-                break;
-            case VOLUME_DYNAMIC:
-                requiredBit = INCLUDE_VOLUME_DYNAMIC;
-                break;
-            case UNKNOWN:
-                requiredBit = INCLUDE_UNKNOWN;
-                break;
-            default:
-                break;
+        case CONNECTIVITY_DENSE_DYNAMIC:
+            requiredBit = INCLUDE_DENSE_DYNAMIC;
+            break;
+        case CONNECTIVITY_PARCEL_DYNAMIC:
+            requiredBit = INCLUDE_PARCEL_DYNAMIC;
+            break;
+        case METRIC_DYNAMIC:
+            requiredBit = INCLUDE_METRIC_DYNAMIC;
+            break;
+        case VOLUME_DYNAMIC:
+            requiredBit = INCLUDE_VOLUME_DYNAMIC;
+            break;
+        case UNKNOWN:
+            requiredBit = INCLUDE_UNKNOWN;
+            break;
+        default:
+            break;
         }
         if ((requiredBit == 0) || ((options & requiredBit) != 0)) {
             allEnums.push_back(row.enumValue);
@@ -385,19 +404,19 @@ std::vector<AString> DataFileTypeEnum::getFilesExtensionsForEveryFile(const bool
     std::vector<AString> allExtensions;
     for (const DataFileTypeEnum& row : enumData()) {
         switch (row.enumValue) {
-            case UNKNOWN:
+        case UNKNOWN:
+            continue;
+        case CONNECTIVITY_DENSE_DYNAMIC:
+        case CONNECTIVITY_DENSE_SPARSE:
+        case CONNECTIVITY_PARCEL_DYNAMIC:
+        case METRIC_DYNAMIC:
+        case VOLUME_DYNAMIC:
+            if (!includeDynamicAndSparseFlag) {
                 continue;
-            case CONNECTIVITY_DENSE_DYNAMIC:
-            case CONNECTIVITY_DENSE_SPARSE:
-            case CONNECTIVITY_PARCEL_DYNAMIC:
-            case METRIC_DYNAMIC:
-            case VOLUME_DYNAMIC:
-                if (!includeDynamicAndSparseFlag) {
-                    continue;
-                }
-                break;
-            default:
-                break;
+            }
+            break;
+        default:
+            break;
         }
         allExtensions.insert(allExtensions.end(), row.extensions.begin(), row.extensions.end());
     }

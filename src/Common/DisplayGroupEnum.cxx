@@ -40,7 +40,8 @@ AString DisplayGroupEnum::toName(Enum enumValue)
 
 DisplayGroupEnum::Enum DisplayGroupEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &DisplayGroupEnum::enumValue, &DisplayGroupEnum::name, name, DISPLAY_GROUP_A, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &DisplayGroupEnum::enumValue, &DisplayGroupEnum::name, name,
+                                    DISPLAY_GROUP_A, isValidOut);
 }
 
 AString DisplayGroupEnum::toGuiName(Enum enumValue)
@@ -51,7 +52,8 @@ AString DisplayGroupEnum::toGuiName(Enum enumValue)
 
 DisplayGroupEnum::Enum DisplayGroupEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &DisplayGroupEnum::enumValue, &DisplayGroupEnum::guiName, guiName, DISPLAY_GROUP_A, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &DisplayGroupEnum::enumValue, &DisplayGroupEnum::guiName, guiName,
+                                    DISPLAY_GROUP_A, isValidOut);
 }
 
 int32_t DisplayGroupEnum::toIntegerCode(Enum enumValue)
@@ -62,7 +64,8 @@ int32_t DisplayGroupEnum::toIntegerCode(Enum enumValue)
 
 DisplayGroupEnum::Enum DisplayGroupEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &DisplayGroupEnum::enumValue, &DisplayGroupEnum::integerCode, integerCode, DISPLAY_GROUP_A, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &DisplayGroupEnum::enumValue, &DisplayGroupEnum::integerCode,
+                                    integerCode, DISPLAY_GROUP_A, isValidOut);
 }
 
 void DisplayGroupEnum::getAllEnums(std::vector<Enum>& allEnums)

@@ -174,9 +174,9 @@ void EventManager::sendEvent(Event* event)
     const int64_t blockingCount = m_eventBlockingCounter[eventType];
     if (blockingCount > 0) {
         if (PelioLogger::logger != nullptr && PelioLogger::logger->isFiner()) {
-            const AString prefix = "Event " + AString::number(eventNumber) + ": " + event->toString() +
-                                   " from thread: " +
-                                   AString::number(reinterpret_cast<quintptr>(QThread::currentThread())) + " ";
+            const AString prefix =
+                "Event " + AString::number(eventNumber) + ": " + event->toString() +
+                " from thread: " + AString::number(reinterpret_cast<quintptr>(QThread::currentThread())) + " ";
             PelioLogger::logger->log(LogLevelEnum::FINER, SEND_EVENT_METHOD, LOCATION, __LINE__,
                                      prefix + " is blocked.  Blocking counter=" + AString::number(blockingCount));
         }
@@ -208,8 +208,7 @@ void EventManager::sendEvent(Event* event)
         if (deliverToListeners(event, m_eventProcessedListeners[eventType])) {
             if (PelioLogger::logger != nullptr && PelioLogger::logger->isWarning()) {
                 PelioLogger::logger->log(LogLevelEnum::WARNING, SEND_EVENT_METHOD, LOCATION, __LINE__,
-                                         "Event " + AString::number(eventNumber) + " had error: " +
-                                             event->toString());
+                                         "Event " + AString::number(eventNumber) + " had error: " + event->toString());
             }
         }
     }
@@ -220,17 +219,17 @@ void EventManager::sendEvent(Event* event)
 void EventManager::sendSimpleEvent(const EventTypeEnum::Enum eventType)
 {
     switch (eventType) {
-        case EventTypeEnum::EVENT_ANNOTATION_TOOLBAR_UPDATE:
-        case EventTypeEnum::EVENT_BROWSER_WINDOW_MENUS_UPDATE:
-        case EventTypeEnum::EVENT_MOVIE_RECORDING_DIALOG_UPDATE:
-        case EventTypeEnum::EVENT_TOOLBAR_CHART_ORIENTED_AXES_UPDATE:
-        case EventTypeEnum::EVENT_UPDATE_VOLUME_SLICE_INDICES_COORDS_TOOLBAR: {
-            Event event(eventType);
-            sendEvent(event.getPointer());
-            return;
-        }
-        default:
-            break;
+    case EventTypeEnum::EVENT_ANNOTATION_TOOLBAR_UPDATE:
+    case EventTypeEnum::EVENT_BROWSER_WINDOW_MENUS_UPDATE:
+    case EventTypeEnum::EVENT_MOVIE_RECORDING_DIALOG_UPDATE:
+    case EventTypeEnum::EVENT_TOOLBAR_CHART_ORIENTED_AXES_UPDATE:
+    case EventTypeEnum::EVENT_UPDATE_VOLUME_SLICE_INDICES_COORDS_TOOLBAR: {
+        Event event(eventType);
+        sendEvent(event.getPointer());
+        return;
+    }
+    default:
+        break;
     }
 
     const int32_t index = static_cast<int32_t>(eventType);

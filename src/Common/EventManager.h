@@ -24,8 +24,7 @@ public:
     static EventManager* get();
 
     void addEventListener(EventListenerInterface* eventListener, const EventTypeEnum::Enum listenForEventType);
-    void addProcessedEventListener(EventListenerInterface* eventListener,
-                                   const EventTypeEnum::Enum listenForEventType);
+    void addProcessedEventListener(EventListenerInterface* eventListener, const EventTypeEnum::Enum listenForEventType);
     void removeEventFromListener(EventListenerInterface* eventListener, const EventTypeEnum::Enum listenForEventType);
     void removeAllEventsFromListener(EventListenerInterface* eventListener);
 

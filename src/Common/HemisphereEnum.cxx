@@ -4,8 +4,10 @@
 
 using namespace pelio;
 
-HemisphereEnum::HemisphereEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName, const AString& guiAbbreviatedName)
-    : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName), guiAbbreviatedName(guiAbbreviatedName)
+HemisphereEnum::HemisphereEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
+                               const AString& guiAbbreviatedName)
+    : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName),
+      guiAbbreviatedName(guiAbbreviatedName)
 {
 }
 
@@ -38,7 +40,8 @@ AString HemisphereEnum::toName(Enum enumValue)
 
 HemisphereEnum::Enum HemisphereEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &HemisphereEnum::enumValue, &HemisphereEnum::name, name, LEFT, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &HemisphereEnum::enumValue, &HemisphereEnum::name, name, LEFT,
+                                    isValidOut);
 }
 
 AString HemisphereEnum::toGuiName(Enum enumValue)
@@ -55,7 +58,8 @@ AString HemisphereEnum::toGuiAbbreviatedName(Enum enumValue)
 
 HemisphereEnum::Enum HemisphereEnum::fromGuiAbbreviatedName(const AString& text, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &HemisphereEnum::enumValue, &HemisphereEnum::guiAbbreviatedName, text, LEFT, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &HemisphereEnum::enumValue, &HemisphereEnum::guiAbbreviatedName, text,
+                                    LEFT, isValidOut);
 }
 
 int32_t HemisphereEnum::toIntegerCode(Enum enumValue)
@@ -66,7 +70,8 @@ int32_t HemisphereEnum::toIntegerCode(Enum enumValue)
 
 HemisphereEnum::Enum HemisphereEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &HemisphereEnum::enumValue, &HemisphereEnum::integerCode, integerCode, LEFT, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &HemisphereEnum::enumValue, &HemisphereEnum::integerCode, integerCode,
+                                    LEFT, isValidOut);
 }
 
 void HemisphereEnum::getAllEnums(std::vector<Enum>& allEnums)

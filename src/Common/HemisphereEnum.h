@@ -34,7 +34,8 @@ public:
     static AString toLowerCaseGuiName(Enum enumValue);
 
 private:
-    HemisphereEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName, const AString& guiAbbreviatedName);
+    HemisphereEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
+                   const AString& guiAbbreviatedName);
 
     static const std::vector<HemisphereEnum>& enumData();
     static const HemisphereEnum* findData(Enum enumValue);

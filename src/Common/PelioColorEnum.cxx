@@ -143,7 +143,7 @@ void PelioColorEnum::getColorEnums(std::vector<Enum>& colorEnums)
 void PelioColorEnum::getColorEnumsNoBlackOrWhite(std::vector<Enum>& colorEnums)
 {
     getColorEnums(colorEnums);
-    colorEnums.erase(std::remove_if(colorEnums.begin(), colorEnums.end(),
-                                    [](Enum e) { return (e == BLACK) || (e == WHITE); }),
-                     colorEnums.end());
+    colorEnums.erase(
+        std::remove_if(colorEnums.begin(), colorEnums.end(), [](Enum e) { return (e == BLACK) || (e == WHITE); }),
+        colorEnums.end());
 }

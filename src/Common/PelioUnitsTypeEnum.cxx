@@ -20,7 +20,8 @@ const std::vector<PelioUnitsTypeEnum>& PelioUnitsTypeEnum::enumData()
         rows.push_back(PelioUnitsTypeEnum(NONE, integerCodeCounter++, "NONE", "None"));
         rows.push_back(PelioUnitsTypeEnum(HERTZ, integerCodeCounter++, "HERTZ", "Hertz"));
         rows.push_back(PelioUnitsTypeEnum(METERS, integerCodeCounter++, "METERS", "Meters"));
-        rows.push_back(PelioUnitsTypeEnum(PARTS_PER_MILLION, integerCodeCounter++, "PARTS_PER_MILLION", "Parts Per Million"));
+        rows.push_back(
+            PelioUnitsTypeEnum(PARTS_PER_MILLION, integerCodeCounter++, "PARTS_PER_MILLION", "Parts Per Million"));
         rows.push_back(PelioUnitsTypeEnum(RADIANS, integerCodeCounter++, "RADIANS", "Radians"));
         rows.push_back(PelioUnitsTypeEnum(SECONDS, integerCodeCounter++, "SECONDS", "Seconds"));
         return rows;
@@ -41,7 +42,8 @@ AString PelioUnitsTypeEnum::toName(Enum enumValue)
 
 PelioUnitsTypeEnum::Enum PelioUnitsTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &PelioUnitsTypeEnum::enumValue, &PelioUnitsTypeEnum::name, name, NONE, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &PelioUnitsTypeEnum::enumValue, &PelioUnitsTypeEnum::name, name, NONE,
+                                    isValidOut);
 }
 
 AString PelioUnitsTypeEnum::toGuiName(Enum enumValue)
@@ -52,7 +54,8 @@ AString PelioUnitsTypeEnum::toGuiName(Enum enumValue)
 
 PelioUnitsTypeEnum::Enum PelioUnitsTypeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &PelioUnitsTypeEnum::enumValue, &PelioUnitsTypeEnum::guiName, guiName, NONE, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &PelioUnitsTypeEnum::enumValue, &PelioUnitsTypeEnum::guiName, guiName,
+                                    NONE, isValidOut);
 }
 
 int32_t PelioUnitsTypeEnum::toIntegerCode(Enum enumValue)
@@ -63,7 +66,8 @@ int32_t PelioUnitsTypeEnum::toIntegerCode(Enum enumValue)
 
 PelioUnitsTypeEnum::Enum PelioUnitsTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &PelioUnitsTypeEnum::enumValue, &PelioUnitsTypeEnum::integerCode, integerCode, NONE, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &PelioUnitsTypeEnum::enumValue, &PelioUnitsTypeEnum::integerCode,
+                                    integerCode, NONE, isValidOut);
 }
 
 void PelioUnitsTypeEnum::getAllEnums(std::vector<Enum>& allEnums)

@@ -30,23 +30,32 @@ const std::vector<StructureEnum>& StructureEnum::enumData()
         rows.push_back(StructureEnum(BRAIN_STEM, integerCodeCounter++, "BRAIN_STEM", "BrainStem"));
         rows.push_back(StructureEnum(CAUDATE_LEFT, integerCodeCounter++, "CAUDATE_LEFT", "CaudateLeft"));
         rows.push_back(StructureEnum(CAUDATE_RIGHT, integerCodeCounter++, "CAUDATE_RIGHT", "CaudateRight"));
-        rows.push_back(StructureEnum(CEREBELLAR_WHITE_MATTER_LEFT, integerCodeCounter++, "CEREBELLAR_WHITE_MATTER_LEFT", "CerebellarWhiteMatterLeft"));
-        rows.push_back(StructureEnum(CEREBELLAR_WHITE_MATTER_RIGHT, integerCodeCounter++, "CEREBELLAR_WHITE_MATTER_RIGHT", "CerebellarWhiteMatterRight"));
+        rows.push_back(StructureEnum(CEREBELLAR_WHITE_MATTER_LEFT, integerCodeCounter++, "CEREBELLAR_WHITE_MATTER_LEFT",
+                                     "CerebellarWhiteMatterLeft"));
+        rows.push_back(StructureEnum(CEREBELLAR_WHITE_MATTER_RIGHT, integerCodeCounter++,
+                                     "CEREBELLAR_WHITE_MATTER_RIGHT", "CerebellarWhiteMatterRight"));
         rows.push_back(StructureEnum(CEREBELLUM_LEFT, integerCodeCounter++, "CEREBELLUM_LEFT", "CerebellumLeft"));
         rows.push_back(StructureEnum(CEREBELLUM_RIGHT, integerCodeCounter++, "CEREBELLUM_RIGHT", "CerebellumRight"));
-        rows.push_back(StructureEnum(CEREBRAL_WHITE_MATTER_LEFT, integerCodeCounter++, "CEREBRAL_WHITE_MATTER_LEFT", "CerebralWhiteMatterLeft"));
-        rows.push_back(StructureEnum(CEREBRAL_WHITE_MATTER_RIGHT, integerCodeCounter++, "CEREBRAL_WHITE_MATTER_RIGHT", "CerebralWhiteMatterRight"));
+        rows.push_back(StructureEnum(CEREBRAL_WHITE_MATTER_LEFT, integerCodeCounter++, "CEREBRAL_WHITE_MATTER_LEFT",
+                                     "CerebralWhiteMatterLeft"));
+        rows.push_back(StructureEnum(CEREBRAL_WHITE_MATTER_RIGHT, integerCodeCounter++, "CEREBRAL_WHITE_MATTER_RIGHT",
+                                     "CerebralWhiteMatterRight"));
         rows.push_back(StructureEnum(CORTEX, integerCodeCounter++, "CORTEX", "Cortex"));
-        rows.push_back(StructureEnum(DIENCEPHALON_VENTRAL_LEFT, integerCodeCounter++, "DIENCEPHALON_VENTRAL_LEFT", "DiencephalonVentralLeft"));
-        rows.push_back(StructureEnum(DIENCEPHALON_VENTRAL_RIGHT, integerCodeCounter++, "DIENCEPHALON_VENTRAL_RIGHT", "DiencephalonVentralRight"));
+        rows.push_back(StructureEnum(DIENCEPHALON_VENTRAL_LEFT, integerCodeCounter++, "DIENCEPHALON_VENTRAL_LEFT",
+                                     "DiencephalonVentralLeft"));
+        rows.push_back(StructureEnum(DIENCEPHALON_VENTRAL_RIGHT, integerCodeCounter++, "DIENCEPHALON_VENTRAL_RIGHT",
+                                     "DiencephalonVentralRight"));
         rows.push_back(StructureEnum(HIPPOCAMPUS_LEFT, integerCodeCounter++, "HIPPOCAMPUS_LEFT", "HippocampusLeft"));
         rows.push_back(StructureEnum(HIPPOCAMPUS_RIGHT, integerCodeCounter++, "HIPPOCAMPUS_RIGHT", "HippocampusRight"));
-        rows.push_back(StructureEnum(HIPPOCAMPUS_DENTATE_LEFT, integerCodeCounter++, "HIPPOCAMPUS_DENTATE_LEFT", "HippocampusDentateLeft"));
-        rows.push_back(StructureEnum(HIPPOCAMPUS_DENTATE_RIGHT, integerCodeCounter++, "HIPPOCAMPUS_DENTATE_RIGHT", "HippocampusDentateRight"));
+        rows.push_back(StructureEnum(HIPPOCAMPUS_DENTATE_LEFT, integerCodeCounter++, "HIPPOCAMPUS_DENTATE_LEFT",
+                                     "HippocampusDentateLeft"));
+        rows.push_back(StructureEnum(HIPPOCAMPUS_DENTATE_RIGHT, integerCodeCounter++, "HIPPOCAMPUS_DENTATE_RIGHT",
+                                     "HippocampusDentateRight"));
         rows.push_back(StructureEnum(INVALID, integerCodeCounter++, "INVALID", "Invalid"));
         rows.push_back(StructureEnum(OTHER, integerCodeCounter++, "OTHER", "Other"));
         rows.push_back(StructureEnum(OTHER_GREY_MATTER, integerCodeCounter++, "OTHER_GREY_MATTER", "OtherGreyMatter"));
-        rows.push_back(StructureEnum(OTHER_WHITE_MATTER, integerCodeCounter++, "OTHER_WHITE_MATTER", "OtherWhiteMatter"));
+        rows.push_back(
+            StructureEnum(OTHER_WHITE_MATTER, integerCodeCounter++, "OTHER_WHITE_MATTER", "OtherWhiteMatter"));
         rows.push_back(StructureEnum(PALLIDUM_LEFT, integerCodeCounter++, "PALLIDUM_LEFT", "PallidumLeft"));
         rows.push_back(StructureEnum(PALLIDUM_RIGHT, integerCodeCounter++, "PALLIDUM_RIGHT", "PallidumRight"));
         rows.push_back(StructureEnum(PUTAMEN_LEFT, integerCodeCounter++, "PUTAMEN_LEFT", "PutamenLeft"));
@@ -71,7 +80,8 @@ AString StructureEnum::toName(Enum enumValue)
 
 StructureEnum::Enum StructureEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &StructureEnum::enumValue, &StructureEnum::name, name, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &StructureEnum::enumValue, &StructureEnum::name, name, INVALID,
+                                    isValidOut);
 }
 
 AString StructureEnum::toGuiName(Enum enumValue)
@@ -82,7 +92,8 @@ AString StructureEnum::toGuiName(Enum enumValue)
 
 StructureEnum::Enum StructureEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &StructureEnum::enumValue, &StructureEnum::guiName, guiName, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &StructureEnum::enumValue, &StructureEnum::guiName, guiName, INVALID,
+                                    isValidOut);
 }
 
 int32_t StructureEnum::toIntegerCode(Enum enumValue)
@@ -93,9 +104,9 @@ int32_t StructureEnum::toIntegerCode(Enum enumValue)
 
 StructureEnum::Enum StructureEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &StructureEnum::enumValue, &StructureEnum::integerCode, integerCode, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &StructureEnum::enumValue, &StructureEnum::integerCode, integerCode,
+                                    INVALID, isValidOut);
 }
-
 
 namespace {
 const char* const CIFTI_PREFIX = "CIFTI_STRUCTURE_";
@@ -177,16 +188,16 @@ bool StructureEnum::isRight(Enum enumValue)
 bool StructureEnum::isSingleStructure(Enum enumValue)
 {
     switch (enumValue) {
-        case ALL:
-        case ALL_GREY_MATTER:
-        case ALL_WHITE_MATTER:
-        case INVALID:
-        case OTHER:
-        case OTHER_GREY_MATTER:
-        case OTHER_WHITE_MATTER:
-            return false;
-        default:
-            return true;
+    case ALL:
+    case ALL_GREY_MATTER:
+    case ALL_WHITE_MATTER:
+    case INVALID:
+    case OTHER:
+    case OTHER_GREY_MATTER:
+    case OTHER_WHITE_MATTER:
+        return false;
+    default:
+        return true;
     }
 }
 

@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-TriStateSelectionStatusEnum::TriStateSelectionStatusEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+TriStateSelectionStatusEnum::TriStateSelectionStatusEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                                         const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -18,7 +19,8 @@ const std::vector<TriStateSelectionStatusEnum>& TriStateSelectionStatusEnum::enu
         std::vector<TriStateSelectionStatusEnum> rows;
         int32_t integerCodeCounter = 0;
         rows.push_back(TriStateSelectionStatusEnum(UNSELECTED, integerCodeCounter++, "UNSELECTED", "Unselected"));
-        rows.push_back(TriStateSelectionStatusEnum(PARTIALLY_SELECTED, integerCodeCounter++, "PARTIALLY_SELECTED", "Partially Selected"));
+        rows.push_back(TriStateSelectionStatusEnum(PARTIALLY_SELECTED, integerCodeCounter++, "PARTIALLY_SELECTED",
+                                                   "Partially Selected"));
         rows.push_back(TriStateSelectionStatusEnum(SELECTED, integerCodeCounter++, "SELECTED", "Selected"));
         return rows;
     }();
@@ -38,7 +40,8 @@ AString TriStateSelectionStatusEnum::toName(Enum enumValue)
 
 TriStateSelectionStatusEnum::Enum TriStateSelectionStatusEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &TriStateSelectionStatusEnum::enumValue, &TriStateSelectionStatusEnum::name, name, UNSELECTED, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &TriStateSelectionStatusEnum::enumValue,
+                                    &TriStateSelectionStatusEnum::name, name, UNSELECTED, isValidOut);
 }
 
 AString TriStateSelectionStatusEnum::toGuiName(Enum enumValue)
@@ -49,7 +52,8 @@ AString TriStateSelectionStatusEnum::toGuiName(Enum enumValue)
 
 TriStateSelectionStatusEnum::Enum TriStateSelectionStatusEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &TriStateSelectionStatusEnum::enumValue, &TriStateSelectionStatusEnum::guiName, guiName, UNSELECTED, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &TriStateSelectionStatusEnum::enumValue,
+                                    &TriStateSelectionStatusEnum::guiName, guiName, UNSELECTED, isValidOut);
 }
 
 int32_t TriStateSelectionStatusEnum::toIntegerCode(Enum enumValue)
@@ -58,9 +62,11 @@ int32_t TriStateSelectionStatusEnum::toIntegerCode(Enum enumValue)
     return (row != nullptr) ? row->integerCode : -1;
 }
 
-TriStateSelectionStatusEnum::Enum TriStateSelectionStatusEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+TriStateSelectionStatusEnum::Enum TriStateSelectionStatusEnum::fromIntegerCode(const int32_t integerCode,
+                                                                               bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &TriStateSelectionStatusEnum::enumValue, &TriStateSelectionStatusEnum::integerCode, integerCode, UNSELECTED, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &TriStateSelectionStatusEnum::enumValue,
+                                    &TriStateSelectionStatusEnum::integerCode, integerCode, UNSELECTED, isValidOut);
 }
 
 void TriStateSelectionStatusEnum::getAllEnums(std::vector<Enum>& allEnums)

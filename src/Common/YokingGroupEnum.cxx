@@ -62,7 +62,8 @@ AString YokingGroupEnum::toName(Enum enumValue)
 
 YokingGroupEnum::Enum YokingGroupEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &YokingGroupEnum::enumValue, &YokingGroupEnum::name, name, YOKING_GROUP_OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &YokingGroupEnum::enumValue, &YokingGroupEnum::name, name,
+                                    YOKING_GROUP_OFF, isValidOut);
 }
 
 AString YokingGroupEnum::toGuiName(Enum enumValue)
@@ -73,7 +74,8 @@ AString YokingGroupEnum::toGuiName(Enum enumValue)
 
 YokingGroupEnum::Enum YokingGroupEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &YokingGroupEnum::enumValue, &YokingGroupEnum::guiName, guiName, YOKING_GROUP_OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &YokingGroupEnum::enumValue, &YokingGroupEnum::guiName, guiName,
+                                    YOKING_GROUP_OFF, isValidOut);
 }
 
 int32_t YokingGroupEnum::toIntegerCode(Enum enumValue)
@@ -84,7 +86,8 @@ int32_t YokingGroupEnum::toIntegerCode(Enum enumValue)
 
 YokingGroupEnum::Enum YokingGroupEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &YokingGroupEnum::enumValue, &YokingGroupEnum::integerCode, integerCode, YOKING_GROUP_OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &YokingGroupEnum::enumValue, &YokingGroupEnum::integerCode, integerCode,
+                                    YOKING_GROUP_OFF, isValidOut);
 }
 
 void YokingGroupEnum::getAllEnums(std::vector<Enum>& allEnums)

@@ -147,8 +147,7 @@ TEST(DataFileTypeEnum, FailedLookupsGiveUnknownAndObsoleteTagsAreAccepted)
     EXPECT_EQ(DataFileTypeEnum::fromName("VOLUME_ANATOMY", &valid), DataFileTypeEnum::VOLUME);
     EXPECT_TRUE(valid);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("WARNING: Obsolete spec file tag \"SURFACE_FIDUCIAL\", replace with SURFACE"),
-              std::string::npos)
+    EXPECT_NE(log.find("WARNING: Obsolete spec file tag \"SURFACE_FIDUCIAL\", replace with SURFACE"), std::string::npos)
         << log;
     EXPECT_NE(log.find("WARNING: Obsolete spec file tag \"VOLUME_ANATOMY\", replace with VOLUME"), std::string::npos);
     PelioLogger::logger->setLevel(LogLevelEnum::CONFIG);

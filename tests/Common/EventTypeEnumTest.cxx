@@ -37,8 +37,10 @@ TEST(EventTypeEnum, TableOrderAndRoundTrips)
     const std::vector<int> tail(all.end() - 4, all.end());
     EXPECT_EQ(tail, (std::vector<int>{135, 133, 134, 136}));
     auto position = [&](EventTypeEnum::Enum e) { return std::find(all.begin(), all.end(), e) - all.begin(); };
-    EXPECT_LT(position(EventTypeEnum::EVENT_BROWSER_TAB_GET_ALL), position(EventTypeEnum::EVENT_BROWSER_TAB_INDICES_GET_ALL));
-    EXPECT_LT(position(EventTypeEnum::EVENT_BROWSER_TAB_NEW), position(EventTypeEnum::EVENT_BROWSER_TAB_GET_AT_WINDOW_XY));
+    EXPECT_LT(position(EventTypeEnum::EVENT_BROWSER_TAB_GET_ALL),
+              position(EventTypeEnum::EVENT_BROWSER_TAB_INDICES_GET_ALL));
+    EXPECT_LT(position(EventTypeEnum::EVENT_BROWSER_TAB_NEW),
+              position(EventTypeEnum::EVENT_BROWSER_TAB_GET_AT_WINDOW_XY));
     EXPECT_EQ(position(EventTypeEnum::EVENT_GRAPHICS_OPENGL_CREATE_BUFFER_OBJECT),
               position(EventTypeEnum::EVENT_CHART_MATRIX_YOKING_VALIDATION) + 1);
     EXPECT_LT(position(EventTypeEnum::EVENT_GRAPHICS_TIMING_ONE_WINDOW),

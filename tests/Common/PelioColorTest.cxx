@@ -49,7 +49,8 @@ TEST(PelioColor, DefaultAndEquality)
 TEST(PelioColor, XmlAndJsonForms)
 {
     PelioColor color;
-    EXPECT_EQ(color.encodeInXML(), AString("<PelioColor Version=\"1\" Name=\"RED\" R=\"255\" G=\"0\" B=\"0\" A=\"255\"/>"));
+    EXPECT_EQ(color.encodeInXML(),
+              AString("<PelioColor Version=\"1\" Name=\"RED\" R=\"255\" G=\"0\" B=\"0\" A=\"255\"/>"));
     EXPECT_EQ(color.encodeInJson(), AString("{\"A\":\"255\",\"B\":\"0\",\"G\":\"0\",\"Name\":\"RED\",\"R\":\"255\","
                                             "\"Version\":\"1\"}"));
 
@@ -123,7 +124,8 @@ TEST(PelioColor, JsonDecodingErrors)
         {"{\"Version\":\"1\",\"Name\":\"RED\",\"R\":\"1\",\"G\":\"1\",\"B\":\"1\"}",
          "Missing color name or color component in: {\"Version\":\"1\",\"Name\":\"RED\",\"R\":\"1\",\"G\":\"1\",\"B\":"
          "\"1\"}"},
-        {"{\"Version\":\"1\",\"Name\":\"Red\",\"R\":\"1\",\"G\":\"1\",\"B\":\"1\",\"A\":\"1\"}", "Invalid color name: Red"},
+        {"{\"Version\":\"1\",\"Name\":\"Red\",\"R\":\"1\",\"G\":\"1\",\"B\":\"1\",\"A\":\"1\"}",
+         "Invalid color name: Red"},
     };
     for (const auto& c : cases) {
         PelioColor target = customColor({1, 2, 3, 4});

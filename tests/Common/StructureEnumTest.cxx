@@ -125,6 +125,5 @@ TEST(StructureEnum, SidesAndContralateralPairs)
     EXPECT_TRUE(StructureEnum::isCortexContralateral(StructureEnum::CORTEX_RIGHT, StructureEnum::CORTEX_LEFT));
     EXPECT_TRUE(StructureEnum::isCortexContralateral(StructureEnum::CORTEX_LEFT, StructureEnum::CORTEX_RIGHT));
     EXPECT_FALSE(StructureEnum::isCortexContralateral(StructureEnum::CORTEX_LEFT, StructureEnum::CORTEX_LEFT));
-    EXPECT_FALSE(
-        StructureEnum::isCortexContralateral(StructureEnum::CEREBELLUM_LEFT, StructureEnum::CEREBELLUM_RIGHT));
+    EXPECT_FALSE(StructureEnum::isCortexContralateral(StructureEnum::CEREBELLUM_LEFT, StructureEnum::CEREBELLUM_RIGHT));
 }

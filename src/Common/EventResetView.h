@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Event.h"
+
+namespace pelio {
+
+/// Announces that a tab's view was reset.
+class EventResetView : public Event
+{
+public:
+    explicit EventResetView(const int32_t tabIndex);
+    ~EventResetView() override;
+
+    int32_t getTabIndex() const { return m_tabIndex; }
+
+private:
+    int32_t m_tabIndex;
+};
+
+} // namespace pelio
