@@ -20,12 +20,9 @@ void MathFunctionEnum::initialize()
     static std::once_flag onceFlag;
     std::call_once(onceFlag, []() {
         initializedFlag = true;
-        enumData.push_back(
-            MathFunctionEnum(SIN, "sin", "1 argument, the sine of the argument (units are radians)"));
-        enumData.push_back(
-            MathFunctionEnum(COS, "cos", "1 argument, the cosine of the argument (units are radians)"));
-        enumData.push_back(
-            MathFunctionEnum(TAN, "tan", "1 argument, the tangent of the argument (units are radians)"));
+        enumData.push_back(MathFunctionEnum(SIN, "sin", "1 argument, the sine of the argument (units are radians)"));
+        enumData.push_back(MathFunctionEnum(COS, "cos", "1 argument, the cosine of the argument (units are radians)"));
+        enumData.push_back(MathFunctionEnum(TAN, "tan", "1 argument, the tangent of the argument (units are radians)"));
         enumData.push_back(
             MathFunctionEnum(ASIN, "asin", "1 argument, the inverse of sine of the argument, in radians"));
         enumData.push_back(
@@ -38,8 +35,7 @@ void MathFunctionEnum::initialize()
         enumData.push_back(MathFunctionEnum(SINH, "sinh", "1 argument, the hyperbolic sine of the argument"));
         enumData.push_back(MathFunctionEnum(COSH, "cosh", "1 argument, the hyperbolic cosine of the argument"));
         enumData.push_back(MathFunctionEnum(TANH, "tanh", "1 argument, the hyperbolic tangent of the argument"));
-        enumData.push_back(
-            MathFunctionEnum(ASINH, "asinh", "1 argument, the inverse hyperbolic sine of the argument"));
+        enumData.push_back(MathFunctionEnum(ASINH, "asinh", "1 argument, the inverse hyperbolic sine of the argument"));
         enumData.push_back(
             MathFunctionEnum(ACOSH, "acosh", "1 argument, the inverse hyperbolic cosine of the argument"));
         enumData.push_back(
@@ -58,10 +54,8 @@ void MathFunctionEnum::initialize()
             MathFunctionEnum(ROUND, "round", "1 argument, the nearest integer, with ties rounded away from zero"));
         enumData.push_back(
             MathFunctionEnum(CEIL, "ceil", "1 argument, the smallest integer not less than the argument"));
-        enumData.push_back(
-            MathFunctionEnum(MIN, "min", "2 arguments, min(x, y) returns y if (x > y), x otherwise"));
-        enumData.push_back(
-            MathFunctionEnum(MAX, "max", "2 arguments, max(x, y) returns y if (x < y), x otherwise"));
+        enumData.push_back(MathFunctionEnum(MIN, "min", "2 arguments, min(x, y) returns y if (x > y), x otherwise"));
+        enumData.push_back(MathFunctionEnum(MAX, "max", "2 arguments, max(x, y) returns y if (x < y), x otherwise"));
         enumData.push_back(
             MathFunctionEnum(MOD, "mod", "2 arguments, mod(x, y) = x - y * floor(x / y), or 0 if y == 0"));
         enumData.push_back(

@@ -73,15 +73,15 @@ void NumericTextFormatting::formatValueRange(const NumericFormatModeEnum::Enum m
     char format = 'f';
     int32_t precision = numberOfDecimals;
     switch (mode) {
-        case NumericFormatModeEnum::AUTO:
-            getFormatAndPrecision(span, format, precision);
-            break;
-        case NumericFormatModeEnum::DECIMAL:
-            format = 'f';
-            break;
-        case NumericFormatModeEnum::SCIENTIFIC:
-            format = 'e';
-            break;
+    case NumericFormatModeEnum::AUTO:
+        getFormatAndPrecision(span, format, precision);
+        break;
+    case NumericFormatModeEnum::DECIMAL:
+        format = 'f';
+        break;
+    case NumericFormatModeEnum::SCIENTIFIC:
+        format = 'e';
+        break;
     }
     for (int32_t i = 0; i < count; ++i) {
         textsOut[i] = formatNumberForDisplay(mode, values[i], format, 0, precision);
@@ -95,9 +95,8 @@ void NumericTextFormatting::formatValueRange(const float* values, AString* texts
 
 void NumericTextFormatting::formatValueRangeNegPos(const NumericFormatModeEnum::Enum mode,
                                                    const int32_t numberOfDecimals, const float* negValues,
-                                                   AString* negTextsOut, const int32_t negCount,
-                                                   const float* posValues, AString* posTextsOut,
-                                                   const int32_t posCount)
+                                                   AString* negTextsOut, const int32_t negCount, const float* posValues,
+                                                   AString* posTextsOut, const int32_t posCount)
 {
     if (negCount > 0) {
         formatValueRange(mode, numberOfDecimals, negValues, negTextsOut, negCount);
@@ -187,8 +186,8 @@ AString NumericTextFormatting::removeLeadingZeroFromExponent(const NumericFormat
     return mantissa + signPair + exponent;
 }
 
-void NumericTextFormatting::removeDotZeroIfAllIntegers(AString* textsOne, const int32_t countOne,
-                                                       AString* textsTwo, const int32_t countTwo)
+void NumericTextFormatting::removeDotZeroIfAllIntegers(AString* textsOne, const int32_t countOne, AString* textsTwo,
+                                                       const int32_t countTwo)
 {
     auto onlyZerosAfterDot = [](const AString& text, bool& hasDot) -> bool {
         const qsizetype dotIndex = text.indexOf('.');

@@ -29,8 +29,8 @@ public:
 
     static void getFormatAndPrecision(const float value, char& formatOut, int32_t& precisionOut);
 
-    static AString formatNumberForDisplay(const NumericFormatModeEnum::Enum mode, const double value,
-                                          const char format, const int32_t fieldWidth, const int32_t precision);
+    static AString formatNumberForDisplay(const NumericFormatModeEnum::Enum mode, const double value, const char format,
+                                          const int32_t fieldWidth, const int32_t precision);
 
     static AString cleanZerosInValueText(const AString& text);
 

@@ -45,6 +45,17 @@ AString masked(const AString& text)
     return UrlPasswordMasker::maskPasswords(text);
 }
 
+/// A request URL as given, password masked; also catches "user:password@host" typed without a scheme.
+AString maskedUrl(const AString& urlText)
+{
+    QUrl url = QUrl::fromUserInput(urlText, QString());
+    if (!url.password().isEmpty()) {
+        url.setPassword(UrlPasswordMasker::MASK);
+        return url.toString();
+    }
+    return masked(urlText);
+}
+
 QByteArray percentEncoded(const AString& text)
 {
     // RFC 3986 unreserved characters stay; everything else, blank included, is %XX.
@@ -210,8 +221,8 @@ void PelioHttpManager::httpRequest(const PelioHttpRequest& request, PelioHttpRes
 
     PelioHttpRequest redirected = request;
     redirected.m_url = response.m_redirectionUrl.toString();
-    PelioLogFine("Received and processing redirection request from " + masked(request.m_url) + " to " +
-                 masked(redirected.m_url));
+    PelioLogFine("Received and processing redirection request from " + maskedUrl(request.m_url) + " to " +
+                 maskedUrl(redirected.m_url));
 
     // A redirect to another server must not carry this server's secrets along.
     const bool sameServer = (getServerString(request.m_url) == getServerString(redirected.m_url));
@@ -256,7 +267,7 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
         // Without an application object the local event loop cannot run and the reply
         // would never finish.
         failWithoutReply(request, response,
-                         "No application object exists to run the request for URL " + masked(request.m_url));
+                         "No application object exists to run the request for URL " + maskedUrl(request.m_url));
         return;
     }
 
@@ -283,9 +294,9 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
     if (auth != nullptr) {
         const QByteArray credentials = (auth->m_userName + ":" + auth->m_password).toLocal8Bit();
         networkRequest.setRawHeader("Authorization", "Basic " + credentials.toBase64());
-        PelioLogFine("Found auth for URL " + masked(request.m_url));
+        PelioLogFine("Found auth for URL " + maskedUrl(request.m_url));
     } else {
-        PelioLogFine("NO AUTH FOUND for URL " + masked(request.m_url));
+        PelioLogFine("NO AUTH FOUND for URL " + maskedUrl(request.m_url));
     }
 
     QUrl url = QUrl::fromUserInput(request.m_url, QString());
@@ -347,7 +358,7 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
         if (!uploadFile->open(QIODevice::ReadOnly)) {
             failWithoutReply(request, response,
                              "Unable to open file for uploading: " + request.m_uploadFileName + ": " +
-                                 uploadFile->errorString() + "\nURL=" + masked(request.m_url));
+                                 uploadFile->errorString() + "\nURL=" + maskedUrl(request.m_url));
             return;
         }
         for (const auto& h : request.m_headers) {
@@ -366,7 +377,7 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
     if (reply == nullptr) {
         failWithoutReply(request, response,
                          "Unknown HTTP method " + QString::number(static_cast<int>(request.m_method)) + " for URL " +
-                             masked(request.m_url));
+                             maskedUrl(request.m_url));
         return;
     }
 

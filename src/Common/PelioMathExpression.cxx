@@ -33,17 +33,17 @@ bool isDecimalDigit(const QChar c)
 int32_t functionArgumentCount(const MathFunctionEnum::Enum function)
 {
     switch (function) {
-        case MathFunctionEnum::ATAN2:
-        case MathFunctionEnum::MIN:
-        case MathFunctionEnum::MAX:
-        case MathFunctionEnum::MOD:
-            return 2;
-        case MathFunctionEnum::CLAMP:
-            return 3;
-        case MathFunctionEnum::INVALID:
-            return -1;
-        default:
-            break;
+    case MathFunctionEnum::ATAN2:
+    case MathFunctionEnum::MIN:
+    case MathFunctionEnum::MAX:
+    case MathFunctionEnum::MOD:
+        return 2;
+    case MathFunctionEnum::CLAMP:
+        return 3;
+    case MathFunctionEnum::INVALID:
+        return -1;
+    default:
+        break;
     }
     if (function >= MathFunctionEnum::SIN && function <= MathFunctionEnum::CLAMP) {
         return 1;
@@ -60,7 +60,10 @@ inline double comparisonTolerance(const double a, const double b)
     return static_cast<double>(static_cast<float>(smaller / 1000000.0));
 }
 
-inline bool isTrue(const double v) { return v > 0.0; }
+inline bool isTrue(const double v)
+{
+    return v > 0.0;
+}
 
 } // namespace
 
@@ -133,13 +136,12 @@ bool PelioMathExpression::accept(const QChar c)
 void PelioMathExpression::expect(const QChar c, const int32_t startPos)
 {
     if (!skipWhitespace()) {
-        throw PelioException("unexpected end of expression while parsing '" + m_input.mid(startPos) +
-                             "', expected '" + AString(c) + "'");
+        throw PelioException("unexpected end of expression while parsing '" + m_input.mid(startPos) + "', expected '" +
+                             AString(c) + "'");
     }
     if (m_input.at(m_position) != c) {
         throw PelioException("expected '" + AString(c) + "', got '" + AString(m_input.at(m_position)) +
-                             "' while parsing expression '" + m_input.mid(startPos, m_position - startPos + 1) +
-                             "'");
+                             "' while parsing expression '" + m_input.mid(startPos, m_position - startPos + 1) + "'");
     }
     ++m_position;
 }
@@ -207,7 +209,7 @@ PelioPointer<PelioMathExpression::MathNode> PelioMathExpression::equalExpr()
     }
     if (node->m_arguments.size() > 2) {
         PelioLogWarning("expression '" + m_input.mid(start, m_position - start) +
-                          "' will do equality comparison left to right");
+                        "' will do equality comparison left to right");
     }
     return node;
 }
@@ -243,7 +245,7 @@ PelioPointer<PelioMathExpression::MathNode> PelioMathExpression::greaterLessExpr
     }
     if (node->m_arguments.size() > 2) {
         PelioLogWarning("expression '" + m_input.mid(start, m_position - start) +
-                          "' will do inequality comparison left to right");
+                        "' will do inequality comparison left to right");
     }
     return node;
 }
@@ -397,8 +399,7 @@ PelioPointer<PelioMathExpression::MathNode> PelioMathExpression::terminal()
         ++runEnd;
     }
     if (runEnd == m_position) {
-        throw PelioException("unexpected character '" + AString(m_input.at(m_position)) +
-                             "' at beginning of operand");
+        throw PelioException("unexpected character '" + AString(m_input.at(m_position)) + "' at beginning of operand");
     }
     const AString run = m_input.mid(m_position, runEnd - m_position);
     if (allDigits) {
@@ -467,183 +468,189 @@ PelioPointer<PelioMathExpression::MathNode> PelioMathExpression::tryLiteral()
     return node;
 }
 
-double PelioMathExpression::evaluate(const std::vector<float>& values) const { return m_root->eval(values); }
+double PelioMathExpression::evaluate(const std::vector<float>& values) const
+{
+    return m_root->eval(values);
+}
 
-AString PelioMathExpression::toString() const { return m_root->toString(getVarNames(), false); }
+AString PelioMathExpression::toString() const
+{
+    return m_root->toString(getVarNames(), false);
+}
 
 double PelioMathExpression::MathNode::eval(const std::vector<float>& values) const
 {
     switch (m_type) {
-        case CONST:
-            return m_constVal;
-        case VAR:
-            return static_cast<double>(values[m_varIndex]);
-        case NEGATE:
-            return -m_arguments[0]->eval(values);
-        case NOT:
-            return isTrue(m_arguments[0]->eval(values)) ? 0.0 : 1.0;
-        case POW:
-            return std::pow(m_arguments[0]->eval(values), m_arguments[1]->eval(values));
-        case OR:
-            for (const auto& arg : m_arguments) {
-                if (isTrue(arg->eval(values))) {
-                    return 1.0;
-                }
+    case CONST:
+        return m_constVal;
+    case VAR:
+        return static_cast<double>(values[m_varIndex]);
+    case NEGATE:
+        return -m_arguments[0]->eval(values);
+    case NOT:
+        return isTrue(m_arguments[0]->eval(values)) ? 0.0 : 1.0;
+    case POW:
+        return std::pow(m_arguments[0]->eval(values), m_arguments[1]->eval(values));
+    case OR:
+        for (const auto& arg : m_arguments) {
+            if (isTrue(arg->eval(values))) {
+                return 1.0;
             }
-            return 0.0;
-        case AND:
-            for (const auto& arg : m_arguments) {
-                if (!isTrue(arg->eval(values))) {
-                    return 0.0;
-                }
-            }
-            return 1.0;
-        case ADDSUB: {
-            const size_t count = m_arguments.size();
-            double accum = m_arguments[0]->eval(values);
-            for (size_t i = 1; i < count; ++i) {
-                const double v = m_arguments[i]->eval(values);
-                accum = accum + (m_invert[i] ? -v : v);
-            }
-            return accum;
         }
-        case MULTDIV: {
-            const size_t count = m_arguments.size();
-            double accum = m_arguments[0]->eval(values);
-            for (size_t i = 1; i < count; ++i) {
-                const double v = m_arguments[i]->eval(values);
-                if (m_invert[i]) {
-                    accum = accum / v;
-                } else {
-                    accum = accum * v;
-                }
+        return 0.0;
+    case AND:
+        for (const auto& arg : m_arguments) {
+            if (!isTrue(arg->eval(values))) {
+                return 0.0;
             }
-            return accum;
         }
-        case EQUAL: {
-            const size_t count = m_arguments.size();
-            double accum = m_arguments[0]->eval(values);
-            for (size_t i = 1; i < count; ++i) {
-                const double b = m_arguments[i]->eval(values);
+        return 1.0;
+    case ADDSUB: {
+        const size_t count = m_arguments.size();
+        double accum = m_arguments[0]->eval(values);
+        for (size_t i = 1; i < count; ++i) {
+            const double v = m_arguments[i]->eval(values);
+            accum = accum + (m_invert[i] ? -v : v);
+        }
+        return accum;
+    }
+    case MULTDIV: {
+        const size_t count = m_arguments.size();
+        double accum = m_arguments[0]->eval(values);
+        for (size_t i = 1; i < count; ++i) {
+            const double v = m_arguments[i]->eval(values);
+            if (m_invert[i]) {
+                accum = accum / v;
+            } else {
+                accum = accum * v;
+            }
+        }
+        return accum;
+    }
+    case EQUAL: {
+        const size_t count = m_arguments.size();
+        double accum = m_arguments[0]->eval(values);
+        for (size_t i = 1; i < count; ++i) {
+            const double b = m_arguments[i]->eval(values);
+            const double t = comparisonTolerance(accum, b);
+            // Exact equality first: two equal infinities make an infinite tolerance and b - t NaN.
+            const bool equal = (accum == b) || ((accum >= b - t) && (b + t >= accum));
+            accum = (equal != m_invert[i]) ? 1.0 : 0.0;
+        }
+        return accum;
+    }
+    case GREATERLESS: {
+        const size_t count = m_arguments.size();
+        double accum = m_arguments[0]->eval(values);
+        for (size_t i = 1; i < count; ++i) {
+            const double b = m_arguments[i]->eval(values);
+            bool result;
+            if (m_inclusive[i]) {
                 const double t = comparisonTolerance(accum, b);
-                // Exact equality first: two equal infinities make an infinite tolerance and b - t NaN.
-                const bool equal = (accum == b) || ((accum >= b - t) && (b + t >= accum));
-                accum = (equal != m_invert[i]) ? 1.0 : 0.0;
+                result = (accum == b) || (m_invert[i] ? (b + t >= accum) : (accum >= b - t));
+            } else {
+                result = m_invert[i] ? (b > accum) : (accum > b);
             }
-            return accum;
+            accum = result ? 1.0 : 0.0;
         }
-        case GREATERLESS: {
-            const size_t count = m_arguments.size();
-            double accum = m_arguments[0]->eval(values);
-            for (size_t i = 1; i < count; ++i) {
-                const double b = m_arguments[i]->eval(values);
-                bool result;
-                if (m_inclusive[i]) {
-                    const double t = comparisonTolerance(accum, b);
-                    result = (accum == b) || (m_invert[i] ? (b + t >= accum) : (accum >= b - t));
-                } else {
-                    result = m_invert[i] ? (b > accum) : (accum > b);
-                }
-                accum = result ? 1.0 : 0.0;
-            }
-            return accum;
-        }
-        case FUNC:
-            break;
-        case INVALID:
-        default:
-            throw PelioException("parsing problem in PelioMathExpression");
+        return accum;
+    }
+    case FUNC:
+        break;
+    case INVALID:
+    default:
+        throw PelioException("parsing problem in PelioMathExpression");
     }
 
     const double x = m_arguments[0]->eval(values);
     switch (m_function) {
-        case MathFunctionEnum::SIN:
-            return std::sin(x);
-        case MathFunctionEnum::COS:
-            return std::cos(x);
-        case MathFunctionEnum::TAN:
-            return std::tan(x);
-        case MathFunctionEnum::ASIN:
-            return std::asin(x);
-        case MathFunctionEnum::ACOS:
-            return std::acos(x);
-        case MathFunctionEnum::ATAN:
-            return std::atan(x);
-        case MathFunctionEnum::ATAN2:
-            return std::atan2(x, m_arguments[1]->eval(values));
-        case MathFunctionEnum::SINH:
-            return std::sinh(x);
-        case MathFunctionEnum::COSH:
-            return std::cosh(x);
-        case MathFunctionEnum::TANH:
-            return std::tanh(x);
-        case MathFunctionEnum::ASINH: {
-            // Split by sign so large negative arguments do not cancel.
-            const double s = std::sqrt(x * x + 1.0);
-            if (x > 0.0) {
-                return std::log(x + s);
-            }
-            return -std::log(s - x);
+    case MathFunctionEnum::SIN:
+        return std::sin(x);
+    case MathFunctionEnum::COS:
+        return std::cos(x);
+    case MathFunctionEnum::TAN:
+        return std::tan(x);
+    case MathFunctionEnum::ASIN:
+        return std::asin(x);
+    case MathFunctionEnum::ACOS:
+        return std::acos(x);
+    case MathFunctionEnum::ATAN:
+        return std::atan(x);
+    case MathFunctionEnum::ATAN2:
+        return std::atan2(x, m_arguments[1]->eval(values));
+    case MathFunctionEnum::SINH:
+        return std::sinh(x);
+    case MathFunctionEnum::COSH:
+        return std::cosh(x);
+    case MathFunctionEnum::TANH:
+        return std::tanh(x);
+    case MathFunctionEnum::ASINH: {
+        // Split by sign so large negative arguments do not cancel.
+        const double s = std::sqrt(x * x + 1.0);
+        if (x > 0.0) {
+            return std::log(x + s);
         }
-        case MathFunctionEnum::ACOSH:
-            // For large negative x the sum below cancels to 0 and would give -inf instead of NaN.
-            if (x < 1.0) {
-                return std::numeric_limits<double>::quiet_NaN();
-            }
-            return std::log(x + std::sqrt(x * x - 1.0));
-        case MathFunctionEnum::ATANH:
-            return 0.5 * std::log((x + 1.0) / (1.0 - x));
-        case MathFunctionEnum::SINC:
-            if (x == 0.0) {
-                return 1.0;
-            }
-            return std::sin(x) / x;
-        case MathFunctionEnum::LN:
-            return std::log(x);
-        case MathFunctionEnum::EXP:
-            return std::exp(x);
-        case MathFunctionEnum::LOG:
-            return std::log10(x);
-        case MathFunctionEnum::LOG2:
-            return std::log2(x);
-        case MathFunctionEnum::SQRT:
-            return std::sqrt(x);
-        case MathFunctionEnum::ABS:
-            return std::fabs(x);
-        case MathFunctionEnum::FLOOR:
-            return std::floor(x);
-        case MathFunctionEnum::ROUND:
-            // Halves away from zero; zero itself goes through ceil and comes out as -0.
-            if (x > 0.0) {
-                return std::floor(x + 0.5);
-            }
-            return std::ceil(x - 0.5);
-        case MathFunctionEnum::CEIL:
-            return std::ceil(x);
-        case MathFunctionEnum::MIN: {
-            const double y = m_arguments[1]->eval(values);
-            return (y < x) ? y : x;
+        return -std::log(s - x);
+    }
+    case MathFunctionEnum::ACOSH:
+        // For large negative x the sum below cancels to 0 and would give -inf instead of NaN.
+        if (x < 1.0) {
+            return std::numeric_limits<double>::quiet_NaN();
         }
-        case MathFunctionEnum::MAX: {
-            const double y = m_arguments[1]->eval(values);
-            return (y > x) ? y : x;
+        return std::log(x + std::sqrt(x * x - 1.0));
+    case MathFunctionEnum::ATANH:
+        return 0.5 * std::log((x + 1.0) / (1.0 - x));
+    case MathFunctionEnum::SINC:
+        if (x == 0.0) {
+            return 1.0;
         }
-        case MathFunctionEnum::MOD: {
-            const double y = m_arguments[1]->eval(values);
-            if (y == 0.0) {
-                return 0.0;
-            }
-            return x - std::floor(x / y) * y;
+        return std::sin(x) / x;
+    case MathFunctionEnum::LN:
+        return std::log(x);
+    case MathFunctionEnum::EXP:
+        return std::exp(x);
+    case MathFunctionEnum::LOG:
+        return std::log10(x);
+    case MathFunctionEnum::LOG2:
+        return std::log2(x);
+    case MathFunctionEnum::SQRT:
+        return std::sqrt(x);
+    case MathFunctionEnum::ABS:
+        return std::fabs(x);
+    case MathFunctionEnum::FLOOR:
+        return std::floor(x);
+    case MathFunctionEnum::ROUND:
+        // Halves away from zero; zero itself goes through ceil and comes out as -0.
+        if (x > 0.0) {
+            return std::floor(x + 0.5);
         }
-        case MathFunctionEnum::CLAMP: {
-            const double low = m_arguments[1]->eval(values);
-            const double high = m_arguments[2]->eval(values);
-            const double m = (low > x) ? low : x;
-            return (high < m) ? high : m;
+        return std::ceil(x - 0.5);
+    case MathFunctionEnum::CEIL:
+        return std::ceil(x);
+    case MathFunctionEnum::MIN: {
+        const double y = m_arguments[1]->eval(values);
+        return (y < x) ? y : x;
+    }
+    case MathFunctionEnum::MAX: {
+        const double y = m_arguments[1]->eval(values);
+        return (y > x) ? y : x;
+    }
+    case MathFunctionEnum::MOD: {
+        const double y = m_arguments[1]->eval(values);
+        if (y == 0.0) {
+            return 0.0;
         }
-        case MathFunctionEnum::INVALID:
-        default:
-            break;
+        return x - std::floor(x / y) * y;
+    }
+    case MathFunctionEnum::CLAMP: {
+        const double low = m_arguments[1]->eval(values);
+        const double high = m_arguments[2]->eval(values);
+        const double m = (low > x) ? low : x;
+        return (high < m) ? high : m;
+    }
+    case MathFunctionEnum::INVALID:
+    default:
+        break;
     }
     throw PelioException("parsing problem in PelioMathExpression");
 }
@@ -653,73 +660,73 @@ AString PelioMathExpression::MathNode::toString(const std::vector<AString>& varN
     AString text;
     bool enclose = addParens;
     switch (m_type) {
-        case CONST:
-            if (!m_constName.isEmpty()) {
-                return m_constName;
-            }
-            return AString::number(m_constVal, 'g', 15);
-        case VAR:
-            return varNames[m_varIndex];
-        case FUNC: {
-            text = MathFunctionEnum::toName(m_function) + "(";
-            for (size_t i = 0; i < m_arguments.size(); ++i) {
-                if (i > 0) {
-                    text += ", ";
-                }
-                text += m_arguments[i]->toString(varNames, false);
-            }
-            return text + ")";
+    case CONST:
+        if (!m_constName.isEmpty()) {
+            return m_constName;
         }
-        case NOT:
-            text = "!" + m_arguments[0]->toString(varNames, true);
-            break;
-        case NEGATE:
-            text = "-" + m_arguments[0]->toString(varNames, true);
-            break;
-        case POW:
-            text = m_arguments[0]->toString(varNames, true) + "^" + m_arguments[1]->toString(varNames, true);
-            break;
-        case OR:
-        case AND:
-        case EQUAL:
-        case GREATERLESS:
-        case ADDSUB:
-        case MULTDIV: {
-            text = m_arguments[0]->toString(varNames, true);
-            for (size_t i = 1; i < m_arguments.size(); ++i) {
-                const bool invert = (i < m_invert.size()) && m_invert[i];
-                const bool inclusive = (i < m_inclusive.size()) && m_inclusive[i];
-                switch (m_type) {
-                    case OR:
-                        text += " || ";
-                        break;
-                    case AND:
-                        text += " && ";
-                        break;
-                    case EQUAL:
-                        text += invert ? " != " : " == ";
-                        break;
-                    case GREATERLESS:
-                        if (invert) {
-                            text += inclusive ? " <= " : " < ";
-                        } else {
-                            text += inclusive ? " >= " : " > ";
-                        }
-                        break;
-                    case ADDSUB:
-                        text += invert ? " - " : " + ";
-                        break;
-                    default:
-                        text += invert ? " / " : " * ";
-                        break;
-                }
-                text += m_arguments[i]->toString(varNames, true);
+        return AString::number(m_constVal, 'g', 15);
+    case VAR:
+        return varNames[m_varIndex];
+    case FUNC: {
+        text = MathFunctionEnum::toName(m_function) + "(";
+        for (size_t i = 0; i < m_arguments.size(); ++i) {
+            if (i > 0) {
+                text += ", ";
             }
-            break;
+            text += m_arguments[i]->toString(varNames, false);
         }
-        case INVALID:
-        default:
-            throw PelioException("parsing problem in PelioMathExpression");
+        return text + ")";
+    }
+    case NOT:
+        text = "!" + m_arguments[0]->toString(varNames, true);
+        break;
+    case NEGATE:
+        text = "-" + m_arguments[0]->toString(varNames, true);
+        break;
+    case POW:
+        text = m_arguments[0]->toString(varNames, true) + "^" + m_arguments[1]->toString(varNames, true);
+        break;
+    case OR:
+    case AND:
+    case EQUAL:
+    case GREATERLESS:
+    case ADDSUB:
+    case MULTDIV: {
+        text = m_arguments[0]->toString(varNames, true);
+        for (size_t i = 1; i < m_arguments.size(); ++i) {
+            const bool invert = (i < m_invert.size()) && m_invert[i];
+            const bool inclusive = (i < m_inclusive.size()) && m_inclusive[i];
+            switch (m_type) {
+            case OR:
+                text += " || ";
+                break;
+            case AND:
+                text += " && ";
+                break;
+            case EQUAL:
+                text += invert ? " != " : " == ";
+                break;
+            case GREATERLESS:
+                if (invert) {
+                    text += inclusive ? " <= " : " < ";
+                } else {
+                    text += inclusive ? " >= " : " > ";
+                }
+                break;
+            case ADDSUB:
+                text += invert ? " - " : " + ";
+                break;
+            default:
+                text += invert ? " / " : " * ";
+                break;
+            }
+            text += m_arguments[i]->toString(varNames, true);
+        }
+        break;
+    }
+    case INVALID:
+    default:
+        throw PelioException("parsing problem in PelioMathExpression");
     }
     if (enclose) {
         return "(" + text + ")";
@@ -730,8 +737,9 @@ AString PelioMathExpression::MathNode::toString(const std::vector<AString>& varN
 AString PelioMathExpression::getExpressionHelpInfo()
 {
     AString help =
-        AString("Expressions consist of constants, variables, operators, parentheses, and functions, in infix notation, "
-                "such as 'exp(-x + 3) * scale'.  ") +
+        AString(
+            "Expressions consist of constants, variables, operators, parentheses, and functions, in infix notation, "
+            "such as 'exp(-x + 3) * scale'.  ") +
         "Variables are strings of any length, using the characters a-z, A-Z, 0-9, and _, but may not take the name of "
         "a named constant.  " +
         "Currently, there is only one named constant, PI.  " +

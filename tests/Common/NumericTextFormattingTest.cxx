@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "LogManager.h"
-#include "PelioLogger.h"
 #include "NumericTextFormatting.h"
+#include "PelioLogger.h"
 
 using namespace pelio;
 
@@ -60,9 +60,19 @@ TEST(NumericTextFormatting, FormatValue)
         const char* text;
     };
     const Case cases[] = {
-        {0.0f, "0"},     {1.5f, "1.5"},      {2.0f, "2.0"},        {150.0f, "150"},   {-0.25f, "-0.25"},
-        {12000.0f, "1.2e+4"}, {0.005f, "5.0e-3"}, {0.01f, "1.0e-2"}, {0.02f, "0.02"},  {9.999f, "10.0"},
-        {-12345.0f, "-1.235e+4"}, {NaNf, "NaN"}, {1.0e-20f, "1.0e-20"},
+        {0.0f, "0"},
+        {1.5f, "1.5"},
+        {2.0f, "2.0"},
+        {150.0f, "150"},
+        {-0.25f, "-0.25"},
+        {12000.0f, "1.2e+4"},
+        {0.005f, "5.0e-3"},
+        {0.01f, "1.0e-2"},
+        {0.02f, "0.02"},
+        {9.999f, "10.0"},
+        {-12345.0f, "-1.235e+4"},
+        {NaNf, "NaN"},
+        {1.0e-20f, "1.0e-20"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumericTextFormatting::formatValue(c.value).toStdString(), c.text) << c.value;
@@ -140,7 +150,7 @@ TEST(NumericTextFormatting, SingleNumbersAndCleanUps)
         const char* out;
     };
     const Case cleanCases[] = {
-        {"1.500", "1.5"}, {"2.000", "2.0"}, {".500", ".500"}, {"-0.00", "0"},   {"0.0", "0"},
+        {"1.500", "1.5"}, {"2.000", "2.0"}, {".500", ".500"},    {"-0.00", "0"},   {"0.0", "0"},
         {"-0", "0"},      {"100", "100"},   {"10.010", "10.01"}, {" 3.0 ", "3.0"},
     };
     for (const Case& c : cleanCases) {

@@ -438,11 +438,19 @@ TEST_F(PelioHttpManagerTest, LogsNeverShowSecrets)
     EXPECT_EQ(resp.m_responseCode, 301);
     EXPECT_NE(log.find("Name: Authorization"), std::string::npos) << log;
     EXPECT_NE(log.find("Name: Set-Cookie"), std::string::npos) << log;
-    for (const char* secret : {"hunter2", "urlpassword", "topsecretcookie", "requestcookie",
-                               QByteArray("alice:hunter2").toBase64().constData()}) {
+    const std::string basic = QByteArray("alice:hunter2").toBase64().toStdString();
+    for (const std::string& secret : {std::string("hunter2"), std::string("urlpassword"),
+                                      std::string("topsecretcookie"), std::string("requestcookie"), basic}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
     }
     EXPECT_FALSE(resp.m_errorMessage.contains("urlpassword")) << resp.m_errorMessage.toStdString();
+
+    // Typed without a scheme, the password is still recognised.
+    QString bare = server.url("/q");
+    bare.replace("http://", "carol:barepassword@");
+    const std::string bareLog = requestCapturingLog(getRequest(bare), resp);
+    EXPECT_NE(bareLog.find("carol"), std::string::npos) << bareLog;
+    EXPECT_EQ(bareLog.find("barepassword"), std::string::npos) << bareLog;
 }
 
 TEST_F(PelioHttpManagerTest, MethodDisplayNames)

@@ -320,3 +320,23 @@ TEST(PelioMathExpression, HelpText)
     EXPECT_EQ(functionPart.count('\n'), 27);
     EXPECT_EQ(functionPart.count("\n   "), 26);
 }
+
+TEST(PelioMathExpression, ParallelEvaluationMatchesSerial)
+{
+    // One parsed expression read by many threads, each with its own values.
+    PelioMathExpression expr("clamp(sin(x) * y ^ 2, -3, 3) + (x > y) - mod(x, 0.7)");
+    const int count = 20000;
+    std::vector<double> serial(count);
+    std::vector<double> parallel(count);
+    for (int i = 0; i < count; ++i) {
+        serial[i] = expr.evaluate({i * 0.01f, 2.0f - i * 0.001f});
+    }
+#pragma omp parallel for
+    for (int i = 0; i < count; ++i) {
+        const std::vector<float> values = {i * 0.01f, 2.0f - i * 0.001f};
+        parallel[i] = expr.evaluate(values);
+    }
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(serial[i], parallel[i]) << i;
+    }
+}

@@ -178,19 +178,18 @@ TEST(ReductionOperation, ExcludeDev)
 
     const float negative = -2.0f;
     EXPECT_EQ(ReductionOperation::reduceExcludeDev(v.data(), 4, ReductionEnum::INDEXMIN, negative, negative), 0.0f);
-    EXPECT_EQ(errorOf([&]() { ReductionOperation::reduceExcludeDev(v.data(), 4, ReductionEnum::SUM, negative,
-                                                                   negative); }),
-              "exclusion parameters to reduceExcludeDev resulted in no usable data");
+    EXPECT_EQ(
+        errorOf([&]() { ReductionOperation::reduceExcludeDev(v.data(), 4, ReductionEnum::SUM, negative, negative); }),
+        "exclusion parameters to reduceExcludeDev resulted in no usable data");
     const std::vector<float> bad = {NaNf};
     EXPECT_EQ(errorOf([&]() { ReductionOperation::reduceExcludeDev(bad.data(), 1, ReductionEnum::SUM, one, one); }),
               "all input values to reduceExcludeDev were non-numeric");
     EXPECT_EQ(errorOf([&]() { ReductionOperation::reduceExcludeDev(v.data(), 0, ReductionEnum::SUM, one, one); }),
               "all input values to reduceExcludeDev were non-numeric");
     const std::vector<float> single = {5, NaNf};
-    EXPECT_EQ(errorOf([&]() {
-                  ReductionOperation::reduceExcludeDev(single.data(), 2, ReductionEnum::SAMPSTDEV, one, one);
-              }),
-              "SAMPSTDEV requested in reduceExcludeDev when only 1 element passed the exclusion parameters");
+    EXPECT_EQ(
+        errorOf([&]() { ReductionOperation::reduceExcludeDev(single.data(), 2, ReductionEnum::SAMPSTDEV, one, one); }),
+        "SAMPSTDEV requested in reduceExcludeDev when only 1 element passed the exclusion parameters");
 }
 
 TEST(ReductionOperation, Weighted)
@@ -229,10 +228,9 @@ TEST(ReductionOperation, WeightedFilteredForms)
     const std::vector<float> w = {5, 1, 3, 5};
     EXPECT_FLOAT_EQ(ReductionOperation::reduceWeightedOnlyNumeric(v.data(), w.data(), 4, ReductionEnum::MEAN), 2.5f);
     const std::vector<float> bad = {NaNf, INFf};
-    EXPECT_EQ(errorOf([&]() {
-                  ReductionOperation::reduceWeightedOnlyNumeric(bad.data(), w.data(), 2, ReductionEnum::MEAN);
-              }),
-              "all input values to reduceWeightedOnlyNumeric were non-numeric");
+    EXPECT_EQ(
+        errorOf([&]() { ReductionOperation::reduceWeightedOnlyNumeric(bad.data(), w.data(), 2, ReductionEnum::MEAN); }),
+        "all input values to reduceWeightedOnlyNumeric were non-numeric");
     // The method checks come before the filtering.
     EXPECT_EQ(errorOf([&]() {
                   ReductionOperation::reduceWeightedOnlyNumeric(bad.data(), w.data(), 2, ReductionEnum::PRODUCT);

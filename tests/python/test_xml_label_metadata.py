@@ -98,3 +98,41 @@ def test_round_trip_through_our_reader(tmp_path):
     assert got["metadata"] == METADATA
     names = {lab[0]: lab[1] for lab in got["labels"]}
     assert names == {0: "???", **{key: name for key, name, *_ in LABELS}}
+
+
+@pytest.fixture
+def http_server(tmp_path):
+    """Serves tmp_path on 127.0.0.1 (ephemeral port) for the duration of one test."""
+    import functools
+    import http.server
+    import threading
+
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(tmp_path))
+    handler.log_message = lambda *a, **k: None
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield "http://127.0.0.1:%d" % server.server_address[1]
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def test_remote_documents(tmp_path, http_server):
+    out = write_with_tool(tmp_path, {"Description": NASTY}, [])
+    res = run_tool("readsax", http_server + "/" + out.name)
+    assert res.returncode == 0, res.stderr
+    assert json.loads(res.stdout)["metadata"] == {"Description": NASTY}
+
+    # The body is read up to its first zero byte: what follows is never parsed.
+    (tmp_path / "zero.xml").write_bytes(
+        b"<MetaData><MD><Name>a</Name><Value>b</Value></MD></MetaData>\0<<<garbage")
+    res = run_tool("readsax", http_server + "/zero.xml")
+    assert res.returncode == 0, res.stderr
+    assert json.loads(res.stdout)["metadata"] == {"a": "b"}
+
+    missing = http_server + "/missing.gii"
+    res = run_tool("readsax", missing)
+    assert res.returncode == 1
+    assert res.stderr.strip() == "HTTP error retrieving: " + missing + "\nHTTP Response Code=404"

@@ -2,6 +2,7 @@
 // prints one line per method: its name and the result, or its name, "error" and the message.
 // Usage: reduce_series FORM VALUES.f32 [WEIGHTS.f32] [BELOW ABOVE]
 // FORM: plain, numeric, excludedev, weighted, weightednumeric, weightedexcludedev.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -85,7 +86,11 @@ int main(int argc, char** argv)
                 return 2;
             }
             char text[64];
-            std::snprintf(text, sizeof(text), "%.9g", result);
+            if (std::isnan(result)) {
+                std::snprintf(text, sizeof(text), "nan");
+            } else {
+                std::snprintf(text, sizeof(text), "%.9g", result);
+            }
             std::cout << " " << text << "\n";
         } catch (const PelioException& e) {
             std::cout << " error " << e.whatString().toStdString() << "\n";

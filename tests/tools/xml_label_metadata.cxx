@@ -1,12 +1,14 @@
 // Writes and reads GIFTI-form metadata and label tables for the interoperability tests.
 //   xml_label_metadata write <input.json> <output.xml>
 //   xml_label_metadata read <input.xml>          (prints JSON on standard output)
+//   xml_label_metadata readsax <file or URL>     (metadata only, through the SAX layer; errors on standard error)
 // JSON form: {"metadata": {name: value, ...}, "labels": [[key, name, red, green, blue, alpha], ...]}
 
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -140,11 +142,31 @@ int readDocument(const QString& xmlPath)
     return 0;
 }
 
+int readMetaDataOnly(const QString& name)
+{
+    MetaDataHandler handler;
+    std::unique_ptr<XmlSaxParser> parser(XmlSaxParser::createXmlParser());
+    parser->parseFile(name, &handler);
+    QJsonObject md;
+    for (const auto& nv : handler.metadata.getAsMap()) {
+        md.insert(nv.first, nv.second);
+    }
+    QJsonObject root;
+    root.insert("metadata", md);
+    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Remote documents are fetched in a local event loop, which needs the application object.
+    QCoreApplication app(argc, argv);
     try {
+        if (argc == 3 && std::string(argv[1]) == "readsax") {
+            return readMetaDataOnly(QString::fromLocal8Bit(argv[2]));
+        }
         if (argc == 4 && std::string(argv[1]) == "write") {
             return writeDocument(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         }
