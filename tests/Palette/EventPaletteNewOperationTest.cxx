@@ -151,9 +151,15 @@ PaletteNew* makePalette(const AString& name)
     return p;
 }
 
+class EventPaletteNewOperationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { EventManager::createEventManager(); }
+};
+
 } // namespace
 
-TEST(EventPaletteNewOperation, NoOwnerGivesEmptyAnswers)
+TEST_F(EventPaletteNewOperationTest, NoOwnerGivesEmptyAnswers)
 {
     EXPECT_EQ(EventPaletteNewOperation::getPaletteWithName("x"), nullptr);
     auto all = EventPaletteNewOperation::getUserPalettes();
@@ -166,7 +172,7 @@ TEST(EventPaletteNewOperation, NoOwnerGivesEmptyAnswers)
     EXPECT_EQ(made.getValue(), nullptr);
 }
 
-TEST(EventPaletteNewOperation, CreateRenameUpdateDeleteThroughOwner)
+TEST_F(EventPaletteNewOperationTest, CreateRenameUpdateDeleteThroughOwner)
 {
     TestPaletteOwner owner;
     auto made = EventPaletteNewOperation::createNewPalette("Fresh", 3, 2);
@@ -205,7 +211,7 @@ TEST(EventPaletteNewOperation, CreateRenameUpdateDeleteThroughOwner)
     EXPECT_EQ(owner.m_received, before + 1);
 }
 
-TEST(EventPaletteNewOperation, RefusedAddIsReportedAndCopyLeaksNothing)
+TEST_F(EventPaletteNewOperationTest, RefusedAddIsReportedAndCopyLeaksNothing)
 {
     TestPaletteOwner owner;
     ASSERT_TRUE(EventPaletteNewOperation::addPalette(makePalette("Dup")).isOk());
@@ -234,7 +240,7 @@ TEST(EventPaletteNewOperation, RefusedAddIsReportedAndCopyLeaksNothing)
     EXPECT_EQ(owner.m_saved.size(), 2u);
 }
 
-TEST(EventPaletteNewOperation, CopyOfLegacyPaletteConvertsIt)
+TEST_F(EventPaletteNewOperationTest, CopyOfLegacyPaletteConvertsIt)
 {
     TestPaletteOwner owner;
     Palette legacy;
@@ -255,7 +261,7 @@ TEST(EventPaletteNewOperation, CopyOfLegacyPaletteConvertsIt)
     }
 }
 
-TEST(EventPaletteNewOperation, ReadPaletteRefusesDuplicatesAndMissingFiles)
+TEST_F(EventPaletteNewOperationTest, ReadPaletteRefusesDuplicatesAndMissingFiles)
 {
     TestPaletteOwner owner;
     QTemporaryDir dir;
