@@ -6,10 +6,10 @@
 #include "SceneAttributes.h"
 #include "SceneTypeEnum.h"
 
-// The macro model lives in src/Common; scenes carry a macro group once it is there.
-#if __has_include("KyQMacroGroup.h")
-#define PELIO_SCENE_HAS_MACRO_GROUP 1
-#endif
+// Scenes carry a macro group once the macro model (KyQMacroGroup and its XML stream
+// reader and writer) is in src/Common; define this then. It stays off until the
+// model's interface has been checked against these calls.
+// #define PELIO_SCENE_HAS_MACRO_GROUP 1
 
 namespace pelio {
 
