@@ -4,6 +4,8 @@
 
 #include "MathFunctions.h"
 #include "PelioLogger.h"
+#include "SceneClass.h"
+#include "SceneClassAssistant.h"
 
 using namespace pelio;
 
@@ -11,9 +13,9 @@ namespace {
 
 AString coordinateText(const float x, const float y, const float z)
 {
-    return AString(QString::number(static_cast<double>(x), 'g', 6)) + ", "
-           + AString(QString::number(static_cast<double>(y), 'g', 6)) + ", "
-           + AString(QString::number(static_cast<double>(z), 'g', 6));
+    return AString(QString::number(static_cast<double>(x), 'g', 6)) + ", " +
+           AString(QString::number(static_cast<double>(y), 'g', 6)) + ", " +
+           AString(QString::number(static_cast<double>(z), 'g', 6));
 }
 
 } // namespace
@@ -25,17 +27,19 @@ ControlPoint3D::ControlPoint3D(const float sourceXYZ[3], const float targetXYZ[3
 
 ControlPoint3D::ControlPoint3D(const float sourceX, const float sourceY, const float sourceZ, const float targetX,
                                const float targetY, const float targetZ)
-    : PelioObjectTracksModification(), m_sourceX(sourceX), m_sourceY(sourceY), m_sourceZ(sourceZ),
-      m_targetX(targetX), m_targetY(targetY), m_targetZ(targetZ)
+    : PelioObjectTracksModification(), m_sourceX(sourceX), m_sourceY(sourceY), m_sourceZ(sourceZ), m_targetX(targetX),
+      m_targetY(targetY), m_targetZ(targetZ)
 {
+    initializeInstance();
     setModified();
 }
 
 ControlPoint3D::ControlPoint3D(const ControlPoint3D& obj)
-    : PelioObjectTracksModification(obj), m_sourceX(obj.m_sourceX), m_sourceY(obj.m_sourceY),
-      m_sourceZ(obj.m_sourceZ), m_targetX(obj.m_targetX), m_targetY(obj.m_targetY), m_targetZ(obj.m_targetZ),
-      m_transformedX(obj.m_transformedX), m_transformedY(obj.m_transformedY), m_transformedZ(obj.m_transformedZ)
+    : PelioObjectTracksModification(obj), m_sourceX(obj.m_sourceX), m_sourceY(obj.m_sourceY), m_sourceZ(obj.m_sourceZ),
+      m_targetX(obj.m_targetX), m_targetY(obj.m_targetY), m_targetZ(obj.m_targetZ), m_transformedX(obj.m_transformedX),
+      m_transformedY(obj.m_transformedY), m_transformedZ(obj.m_transformedZ)
 {
+    initializeInstance();
     setModified();
 }
 
@@ -49,6 +53,35 @@ ControlPoint3D& ControlPoint3D::operator=(const ControlPoint3D& obj)
 }
 
 ControlPoint3D::~ControlPoint3D() = default;
+
+void ControlPoint3D::initializeInstance()
+{
+    m_sceneAssistant.reset(new SceneClassAssistant());
+    m_sceneAssistant->add("m_sourceX", &m_sourceX);
+    m_sceneAssistant->add("m_sourceY", &m_sourceY);
+    m_sceneAssistant->add("m_sourceZ", &m_sourceZ);
+    m_sceneAssistant->add("m_targetX", &m_targetX);
+    m_sceneAssistant->add("m_targetY", &m_targetY);
+    m_sceneAssistant->add("m_targetZ", &m_targetZ);
+    m_sceneAssistant->add("m_transformedX", &m_transformedX);
+    m_sceneAssistant->add("m_transformedY", &m_transformedY);
+    m_sceneAssistant->add("m_transformedZ", &m_transformedZ);
+}
+
+SceneClass* ControlPoint3D::saveToScene(const SceneAttributes* sceneAttributes, const AString& instanceName)
+{
+    SceneClass* sceneClass = new SceneClass(instanceName, "ControlPoint", 1);
+    m_sceneAssistant->saveMembers(sceneAttributes, sceneClass);
+    return sceneClass;
+}
+
+void ControlPoint3D::restoreFromScene(const SceneAttributes* sceneAttributes, const SceneClass* sceneClass)
+{
+    if (sceneClass == nullptr) {
+        return;
+    }
+    m_sceneAssistant->restoreMembers(sceneAttributes, sceneClass);
+}
 
 void ControlPoint3D::copyHelperControlPoint3D(const ControlPoint3D& obj)
 {
@@ -149,7 +182,7 @@ void ControlPoint3D::getSourceNormalVector(const std::vector<ControlPoint3D>& co
 
 AString ControlPoint3D::toString() const
 {
-    return "Source: (" + coordinateText(m_sourceX, m_sourceY, m_sourceZ) + ")  Target: ("
-           + coordinateText(m_targetX, m_targetY, m_targetZ) + ")  Transformed: ("
-           + coordinateText(m_transformedX, m_transformedY, m_transformedZ) + ")";
+    return "Source: (" + coordinateText(m_sourceX, m_sourceY, m_sourceZ) + ")  Target: (" +
+           coordinateText(m_targetX, m_targetY, m_targetZ) + ")  Transformed: (" +
+           coordinateText(m_transformedX, m_transformedY, m_transformedZ) + ")";
 }

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "PelioObjectTracksModification.h"
+#include "SceneableInterface.h"
 
 namespace pelio {
 
+class SceneClassAssistant;
+
 /// A landmark pair: where a source position should go, and where the last fit put it.
-class ControlPoint3D : public PelioObjectTracksModification
+class ControlPoint3D : public PelioObjectTracksModification, public SceneableInterface
 {
 public:
     ControlPoint3D(const float sourceXYZ[3], const float targetXYZ[3]);
@@ -41,8 +44,14 @@ public:
 
     AString toString() const override;
 
+    SceneClass* saveToScene(const SceneAttributes* sceneAttributes, const AString& instanceName) override;
+    void restoreFromScene(const SceneAttributes* sceneAttributes, const SceneClass* sceneClass) override;
+
 private:
     void copyHelperControlPoint3D(const ControlPoint3D& obj);
+    void initializeInstance();
+
+    std::unique_ptr<SceneClassAssistant> m_sceneAssistant;
 
     float m_sourceX;
     float m_sourceY;

@@ -63,14 +63,12 @@ void quaternionToRotation(const double q0, const double x, const double y, const
 
 } // namespace
 
-Matrix4x4::Matrix4x4()
-    : Matrix4x4Interface(), PelioObject()
+Matrix4x4::Matrix4x4() : Matrix4x4Interface(), PelioObject()
 {
     initializeMembersMatrix4x4();
 }
 
-Matrix4x4::Matrix4x4(const std::vector<std::vector<float>>& rows)
-    : Matrix4x4Interface(), PelioObject()
+Matrix4x4::Matrix4x4(const std::vector<std::vector<float>>& rows) : Matrix4x4Interface(), PelioObject()
 {
     initializeMembersMatrix4x4();
     const size_t numRows = std::min(rows.size(), static_cast<size_t>(4));
@@ -81,8 +79,7 @@ Matrix4x4::Matrix4x4(const std::vector<std::vector<float>>& rows)
     }
 }
 
-Matrix4x4::Matrix4x4(const Matrix4x4& o)
-    : Matrix4x4Interface(), PelioObject(o)
+Matrix4x4::Matrix4x4(const Matrix4x4& o) : Matrix4x4Interface(), PelioObject(o)
 {
     initializeMembersMatrix4x4();
     copyHelper(o);
@@ -231,8 +228,8 @@ void Matrix4x4::setTranslation(const double tx, const double ty, const double tz
 Vector3D Matrix4x4::getBasisVector(const int column) const
 {
     if (column < 0 || column > 2) {
-        PelioLogSevere("Invalid column index=" + AString::number(column)
-                       + " for basis vector.  Must be in range [0, 2]");
+        PelioLogSevere("Invalid column index=" + AString::number(column) +
+                       " for basis vector.  Must be in range [0, 2]");
         return Vector3D();
     }
     return Vector3D(static_cast<float>(m_matrix[0][column]), static_cast<float>(m_matrix[1][column]),
@@ -296,7 +293,7 @@ void Matrix4x4::setTransformedSpaceName(const AString& name)
 
 void Matrix4x4::multiplyPoint3(float p[3]) const
 {
-    double d[3] = { p[0], p[1], p[2] };
+    double d[3] = {p[0], p[1], p[2]};
     multiplyPoint3(d);
     p[0] = static_cast<float>(d[0]);
     p[1] = static_cast<float>(d[1]);
@@ -655,8 +652,8 @@ AString Matrix4x4::toFormattedString(const AString& indentString) const
         }
         s += "\n";
     }
-    const double translation[3] = { static_cast<float>(m_matrix[0][3]), static_cast<float>(m_matrix[1][3]),
-                                    static_cast<float>(m_matrix[2][3]) };
+    const double translation[3] = {static_cast<float>(m_matrix[0][3]), static_cast<float>(m_matrix[1][3]),
+                                   static_cast<float>(m_matrix[2][3])};
     s += indentString + "Translation: " + joinNumbers(translation, 3) + "\n";
     double angles[3];
     getRotation(angles[0], angles[1], angles[2]);
@@ -700,15 +697,15 @@ void Matrix4x4::writeAsGiftiXML(XmlWriter& xmlWriter, const AString& xmlTag, con
 
 double Matrix4x4::Determinant3x3(const double A[3][3])
 {
-    return A[0][0] * A[1][1] * A[2][2] + A[1][0] * A[2][1] * A[0][2] + A[2][0] * A[0][1] * A[1][2]
-           - A[0][0] * A[2][1] * A[1][2] - A[1][0] * A[0][1] * A[2][2] - A[2][0] * A[1][1] * A[0][2];
+    return A[0][0] * A[1][1] * A[2][2] + A[1][0] * A[2][1] * A[0][2] + A[2][0] * A[0][1] * A[1][2] -
+           A[0][0] * A[2][1] * A[1][2] - A[1][0] * A[0][1] * A[2][2] - A[2][0] * A[1][1] * A[0][2];
 }
 
-double Matrix4x4::Determinant3x3(double a1, double a2, double a3, double b1, double b2, double b3, double c1,
-                                 double c2, double c3)
+double Matrix4x4::Determinant3x3(double a1, double a2, double a3, double b1, double b2, double b3, double c1, double c2,
+                                 double c3)
 {
-    return a1 * Determinant2x2(b2, b3, c2, c3) - b1 * Determinant2x2(a2, a3, c2, c3)
-           + c1 * Determinant2x2(a2, a3, b2, b3);
+    return a1 * Determinant2x2(b2, b3, c2, c3) - b1 * Determinant2x2(a2, a3, c2, c3) +
+           c1 * Determinant2x2(a2, a3, b2, b3);
 }
 
 void Matrix4x4::Transpose3x3(const double in[3][3], double out[3][3])
@@ -812,8 +809,8 @@ void Matrix4x4::Orthogonalize3x3(const double A[3][3], double B[3][3])
     N[2][3] = N[3][2] = work[2][1] + work[1][2];
 
     double eigenvectors[4][4], eigenvalues[4];
-    double* NTemp[4] = { N[0], N[1], N[2], N[3] };
-    double* eigenvectorsTemp[4] = { eigenvectors[0], eigenvectors[1], eigenvectors[2], eigenvectors[3] };
+    double* NTemp[4] = {N[0], N[1], N[2], N[3]};
+    double* eigenvectorsTemp[4] = {eigenvectors[0], eigenvectors[1], eigenvectors[2], eigenvectors[3]};
     JacobiN(NTemp, 4, eigenvalues, eigenvectorsTemp);
 
     quaternionToRotation(eigenvectors[0][0], eigenvectors[1][0], eigenvectors[2][0], eigenvectors[3][0], work);
@@ -886,8 +883,7 @@ int Matrix4x4::JacobiN(double** a, int n, double* w, double** v)
         for (int ip = 0; ip < n - 1; ++ip) {
             for (int iq = ip + 1; iq < n; ++iq) {
                 const double g = 100.0 * std::fabs(a[ip][iq]);
-                if (i > 3 && (std::fabs(w[ip]) + g) == std::fabs(w[ip])
-                    && (std::fabs(w[iq]) + g) == std::fabs(w[iq])) {
+                if (i > 3 && (std::fabs(w[ip]) + g) == std::fabs(w[ip]) && (std::fabs(w[iq]) + g) == std::fabs(w[iq])) {
                     a[ip][iq] = 0.0;
                 } else if (std::fabs(a[ip][iq]) > tresh) {
                     double h = w[iq] - w[ip];
@@ -982,8 +978,8 @@ void Matrix4x4::Diagonalize3x3(const double A[3][3], double w[3], double V[3][3]
             C[i][j] = A[i][j];
         }
     }
-    double* ATemp[3] = { C[0], C[1], C[2] };
-    double* VTemp[3] = { V[0], V[1], V[2] };
+    double* ATemp[3] = {C[0], C[1], C[2]};
+    double* VTemp[3] = {V[0], V[1], V[2]};
     JacobiN(ATemp, 3, w, VTemp);
 
     if (w[0] == w[1] && w[0] == w[2]) {
@@ -1184,8 +1180,8 @@ bool Matrix4x4::createLandmarkTransformMatrix(const std::vector<ControlPoint3D*>
     double best = 3.4028234663852886e+38;
     Matrix4x4 bestMatrix;
     bool found = false;
-    const LANDMARK_TRANSFORM_MODE modes[3] = { LANDMARK_TRANSFORM_AFFINE, LANDMARK_TRANSFORM_RIGIDBODY,
-                                               LANDMARK_TRANSFORM_SIMILARITY };
+    const LANDMARK_TRANSFORM_MODE modes[3] = {LANDMARK_TRANSFORM_AFFINE, LANDMARK_TRANSFORM_RIGIDBODY,
+                                              LANDMARK_TRANSFORM_SIMILARITY};
     for (const LANDMARK_TRANSFORM_MODE mode : modes) {
         Matrix4x4 candidate;
         AString message;
@@ -1224,8 +1220,8 @@ bool Matrix4x4::createLandmarkTransformMatrixPrivate(const std::vector<ControlPo
         return false;
     }
 
-    double sc[3] = { 0.0, 0.0, 0.0 };
-    double tc[3] = { 0.0, 0.0, 0.0 };
+    double sc[3] = {0.0, 0.0, 0.0};
+    double tc[3] = {0.0, 0.0, 0.0};
     for (size_t p = 0; p < k; ++p) {
         double s[3], t[3];
         controlPoints[p]->getSourceXYZ(s);
@@ -1240,8 +1236,8 @@ bool Matrix4x4::createLandmarkTransformMatrixPrivate(const std::vector<ControlPo
         tc[i] /= static_cast<double>(k);
     }
 
-    double M[3][3] = { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } };
-    double P[3][3] = { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } };
+    double M[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    double P[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     double sa = 0.0, sb = 0.0;
     for (size_t p = 0; p < k; ++p) {
         double s[3], t[3];
@@ -1290,8 +1286,8 @@ bool Matrix4x4::createLandmarkTransformMatrixPrivate(const std::vector<ControlPo
         N[2][3] = N[3][2] = M[1][2] + M[2][1];
 
         double eigenvalues[4], eigenvectors[4][4];
-        double* NTemp[4] = { N[0], N[1], N[2], N[3] };
-        double* VTemp[4] = { eigenvectors[0], eigenvectors[1], eigenvectors[2], eigenvectors[3] };
+        double* NTemp[4] = {N[0], N[1], N[2], N[3]};
+        double* VTemp[4] = {eigenvectors[0], eigenvectors[1], eigenvectors[2], eigenvectors[3]};
         MathFunctions::vtkJacobiN(NTemp, 4, eigenvalues, VTemp);
 
         double q0, x, y, z;

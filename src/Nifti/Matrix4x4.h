@@ -18,7 +18,8 @@ class XmlWriter;
 class Matrix4x4 : public Matrix4x4Interface, public PelioObject
 {
 public:
-    enum LANDMARK_TRANSFORM_MODE {
+    enum LANDMARK_TRANSFORM_MODE
+    {
         LANDMARK_TRANSFORM_AFFINE = 0,
         LANDMARK_TRANSFORM_RIGIDBODY = 1,
         LANDMARK_TRANSFORM_SIMILARITY = 2
@@ -108,8 +109,8 @@ public:
 
     // 3x3 and 4x4 numerical routines on plain arrays.
     static double Determinant3x3(const double A[3][3]);
-    static double Determinant3x3(double a1, double a2, double a3, double b1, double b2, double b3, double c1,
-                                 double c2, double c3);
+    static double Determinant3x3(double a1, double a2, double a3, double b1, double b2, double b3, double c1, double c2,
+                                 double c3);
     static double Determinant2x2(double a, double b, double c, double d) { return a * d - b * c; }
     static void Transpose3x3(const double in[3][3], double out[3][3]);
     static void Multiply3x3(const double A[3][3], const double B[3][3], double C[3][3]);

@@ -6,7 +6,8 @@
 namespace pelio {
 
 /// One header extension: its code and the bytes after the code, padding included.
-struct NiftiExtension {
+struct NiftiExtension
+{
     int32_t m_ecode = 0;
     std::vector<char> m_bytes;
 };

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "DataFileException.h"
+#include "MathFunctions.h"
 #include "PelioBinaryFile.h"
 #include "PelioException.h"
-#include "MathFunctions.h"
 #include "PelioLogger.h"
 #include "Vector3D.h"
 
@@ -16,8 +16,8 @@ using namespace pelio;
 
 namespace {
 
-const char NIFTI1_MAGIC[4] = { 0x6E, 0x2B, 0x31, 0x00 };
-const char NIFTI2_MAGIC[8] = { 0x6E, 0x2B, 0x32, 0x00, 0x0D, 0x0A, 0x1A, 0x0A };
+const char NIFTI1_MAGIC[4] = {0x6E, 0x2B, 0x31, 0x00};
+const char NIFTI2_MAGIC[8] = {0x6E, 0x2B, 0x32, 0x00, 0x0D, 0x0A, 0x1A, 0x0A};
 
 // Extension bytes are read in pieces so that a size field claiming more than the
 // file holds fails on the short read instead of on a huge allocation.
@@ -51,15 +51,15 @@ int64_t paddedExtensionSize(const NiftiExtension& ext)
 bool isFloatType(const int16_t datatype)
 {
     switch (datatype) {
-        case 16:   // NIFTI_TYPE_FLOAT32
-        case 32:   // NIFTI_TYPE_COMPLEX64
-        case 64:   // NIFTI_TYPE_FLOAT64
-        case 1536: // NIFTI_TYPE_FLOAT128
-        case 1792: // NIFTI_TYPE_COMPLEX128
-        case 2048: // NIFTI_TYPE_COMPLEX256
-            return true;
-        default:
-            return false;
+    case 16:   // NIFTI_TYPE_FLOAT32
+    case 32:   // NIFTI_TYPE_COMPLEX64
+    case 64:   // NIFTI_TYPE_FLOAT64
+    case 1536: // NIFTI_TYPE_FLOAT128
+    case 1792: // NIFTI_TYPE_COMPLEX128
+    case 2048: // NIFTI_TYPE_COMPLEX256
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -93,8 +93,7 @@ NiftiHeader::NiftiHeader()
 }
 
 NiftiHeader::NiftiHeader(const NiftiHeader& rhs)
-    : m_header(rhs.m_header), m_version(rhs.m_version), m_isSwapped(rhs.m_isSwapped),
-      m_fileName(rhs.m_fileName)
+    : m_header(rhs.m_header), m_version(rhs.m_version), m_isSwapped(rhs.m_isSwapped), m_fileName(rhs.m_fileName)
 {
     copyExtensions(rhs);
 }
@@ -127,8 +126,8 @@ void NiftiHeader::copyExtensions(const NiftiHeader& rhs)
 
 bool NiftiHeader::operator==(const NiftiHeader& rhs) const
 {
-    return m_version == rhs.m_version && m_isSwapped == rhs.m_isSwapped
-           && std::memcmp(&m_header, &rhs.m_header, sizeof(m_header)) == 0;
+    return m_version == rhs.m_version && m_isSwapped == rhs.m_isSwapped &&
+           std::memcmp(&m_header, &rhs.m_header, sizeof(m_header)) == 0;
 }
 
 NiftiHeader::~NiftiHeader() = default;
@@ -156,59 +155,59 @@ std::vector<int64_t> NiftiHeader::getDimensions() const
 int NiftiHeader::typeToNumBits(const int64_t& type)
 {
     switch (type) {
-        case 1:
-            return 1;
-        case 2:
-        case 256:
-            return 8;
-        case 4:
-        case 512:
-            return 16;
-        case 8:
-        case 16:
-        case 768:
-            return 32;
-        case 32:
-        case 64:
-        case 1024:
-        case 1280:
-            return 64;
-        case 128:
-            return 24;
-        case 1536:
-        case 1792:
-            return 128;
-        case 2048:
-            return 256;
-        default:
-            throw DataFileException("incorrect nifti datatype code");
+    case 1:
+        return 1;
+    case 2:
+    case 256:
+        return 8;
+    case 4:
+    case 512:
+        return 16;
+    case 8:
+    case 16:
+    case 768:
+        return 32;
+    case 32:
+    case 64:
+    case 1024:
+    case 1280:
+        return 64;
+    case 128:
+        return 24;
+    case 1536:
+    case 1792:
+        return 128;
+    case 2048:
+        return 256;
+    default:
+        throw DataFileException("incorrect nifti datatype code");
     }
 }
 
 int NiftiHeader::getNumComponents() const
 {
     switch (m_header.datatype) {
-        case 1:
-        case 2:
-        case 4:
-        case 8:
-        case 16:
-        case 64:
-        case 256:
-        case 512:
-        case 768:
-        case 1024:
-        case 1280:
-        case 1536:
-            return 1;
-        case 32:
-        case 1792:
-        case 2048:
-            return 2;
-        case 128:
-            return 3;
-        default:
-            throw PelioException("internal error, report what you did to the developers");
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 64:
+    case 256:
+    case 512:
+    case 768:
+    case 1024:
+    case 1280:
+    case 1536:
+        return 1;
+    case 32:
+    case 1792:
+    case 2048:
+        return 2;
+    case 128:
+        return 3;
+    default:
+        throw PelioException("internal error, report what you did to the developers");
     }
 }
 
@@ -216,8 +215,8 @@ bool NiftiHeader::getDataScaling(double& mult, double& offset) const
 {
     const double slope = m_header.scl_slope;
     const double inter = m_header.scl_inter;
-    if (m_header.datatype == 128 || slope == 0.0 || (slope == 1.0 && inter == 0.0)
-        || !std::isfinite(static_cast<float>(slope)) || !std::isfinite(static_cast<float>(inter))) {
+    if (m_header.datatype == 128 || slope == 0.0 || (slope == 1.0 && inter == 0.0) ||
+        !std::isfinite(static_cast<float>(slope)) || !std::isfinite(static_cast<float>(inter))) {
         mult = 1.0;
         offset = 0.0;
         return false;
@@ -249,64 +248,64 @@ void NiftiHeader::setDataTypeAndScaleRange(const int16_t& type, const double& mi
 {
     double low = 0.0, high = 0.0;
     switch (type) {
-        case 1: // binary: no range test
-            setDataType(type);
-            m_header.scl_slope = maxval - minval;
-            m_header.scl_inter = minval;
-            return;
-        case 128:
-            setDataType(type);
-            clearDataScaling();
-            return;
-        case 2:
-            low = 0.0;
-            high = 255.0;
-            break;
-        case 4:
-            low = -32768.0;
-            high = 32767.0;
-            break;
-        case 8:
-            low = -2147483648.0;
-            high = 2147483647.0;
-            break;
-        case 16:
-        case 32:
-            low = -static_cast<double>(std::numeric_limits<float>::max());
-            high = static_cast<double>(std::numeric_limits<float>::max());
-            break;
-        case 64:
-        case 1792:
-            low = -std::numeric_limits<double>::max();
-            high = std::numeric_limits<double>::max();
-            break;
-        case 256:
-            low = -128.0;
-            high = 127.0;
-            break;
-        case 512:
-            low = 0.0;
-            high = 65535.0;
-            break;
-        case 768:
-            low = 0.0;
-            high = 4294967295.0;
-            break;
-        case 1024:
-            low = static_cast<double>(std::numeric_limits<int64_t>::min());
-            high = static_cast<double>(std::numeric_limits<int64_t>::max());
-            break;
-        case 1280:
-            low = 0.0;
-            high = static_cast<double>(std::numeric_limits<uint64_t>::max());
-            break;
-        case 1536:
-        case 2048:
-            low = -std::numeric_limits<double>::infinity();
-            high = std::numeric_limits<double>::infinity();
-            break;
-        default:
-            throw PelioException("internal error, report what you did to the developers");
+    case 1: // binary: no range test
+        setDataType(type);
+        m_header.scl_slope = maxval - minval;
+        m_header.scl_inter = minval;
+        return;
+    case 128:
+        setDataType(type);
+        clearDataScaling();
+        return;
+    case 2:
+        low = 0.0;
+        high = 255.0;
+        break;
+    case 4:
+        low = -32768.0;
+        high = 32767.0;
+        break;
+    case 8:
+        low = -2147483648.0;
+        high = 2147483647.0;
+        break;
+    case 16:
+    case 32:
+        low = -static_cast<double>(std::numeric_limits<float>::max());
+        high = static_cast<double>(std::numeric_limits<float>::max());
+        break;
+    case 64:
+    case 1792:
+        low = -std::numeric_limits<double>::max();
+        high = std::numeric_limits<double>::max();
+        break;
+    case 256:
+        low = -128.0;
+        high = 127.0;
+        break;
+    case 512:
+        low = 0.0;
+        high = 65535.0;
+        break;
+    case 768:
+        low = 0.0;
+        high = 4294967295.0;
+        break;
+    case 1024:
+        low = static_cast<double>(std::numeric_limits<int64_t>::min());
+        high = static_cast<double>(std::numeric_limits<int64_t>::max());
+        break;
+    case 1280:
+        low = 0.0;
+        high = static_cast<double>(std::numeric_limits<uint64_t>::max());
+        break;
+    case 1536:
+    case 2048:
+        low = -std::numeric_limits<double>::infinity();
+        high = std::numeric_limits<double>::infinity();
+        break;
+    default:
+        throw PelioException("internal error, report what you did to the developers");
     }
     setDataType(type);
     double slope = (maxval - minval) / (high - low);
@@ -322,8 +321,8 @@ void NiftiHeader::setDataTypeAndScaleRange(const int16_t& type, const double& mi
 void NiftiHeader::setDimensions(const std::vector<int64_t>& dimsIn)
 {
     if (dimsIn.empty() || dimsIn.size() > 7) {
-        throw DataFileException("Unable to put " + AString::number(dimsIn.size())
-                                + " dimensions into a nifti header, maximum is 7");
+        throw DataFileException("Unable to put " + AString::number(dimsIn.size()) +
+                                " dimensions into a nifti header, maximum is 7");
     }
     m_header.dim[0] = static_cast<int64_t>(dimsIn.size());
     for (size_t i = 0; i < dimsIn.size(); ++i) {
@@ -437,9 +436,9 @@ void NiftiHeader::read(PelioBinaryFile& inFile)
     const int64_t headerSize = (version == 1) ? 348 : 540;
     const int64_t voxOffset = m_header.vox_offset;
     if (quirks.noExtender) {
-        PelioLogWarning("in file '" + filename + "', vox_offset is " + AString::number(voxOffset)
-                        + ", nifti standard specifies that it should be at least " + AString::number(352)
-                        + ", assuming malformed file with no extender");
+        PelioLogWarning("in file '" + filename + "', vox_offset is " + AString::number(voxOffset) +
+                        ", nifti standard specifies that it should be at least " + AString::number(352) +
+                        ", assuming malformed file with no extender");
     } else {
         unsigned char extender[4];
         inFile.read(extender, 4);
@@ -513,8 +512,8 @@ NiftiHeader::Quirks NiftiHeader::setupFrom(const nifti_1_header& header, const A
     }
     // NaN or a value no file can reach would otherwise become an undefined integer offset.
     if (!(header.vox_offset >= 348.0f) || header.vox_offset >= 9.2e18f) {
-        throw DataFileException(filename,
-                                "invalid vox_offset: " + AString::number(static_cast<double>(header.vox_offset), 'g', 6));
+        throw DataFileException(filename, "invalid vox_offset: " +
+                                              AString::number(static_cast<double>(header.vox_offset), 'g', 6));
     }
     if (header.vox_offset < 352.0f) {
         quirks.noExtender = true;
@@ -595,8 +594,8 @@ NiftiHeader::Quirks NiftiHeader::setupFrom(const nifti_2_header& header, const A
 void NiftiHeader::write(PelioBinaryFile& outFile, const int& version, const bool& swapEndian)
 {
     if (!canWriteVersion(version)) {
-        throw DataFileException("unable to write NIfTI version " + AString::number(version) + " for file "
-                                + outFile.getFilename());
+        throw DataFileException("unable to write NIfTI version " + AString::number(version) + " for file " +
+                                outFile.getFilename());
     }
     double mult, offset;
     if (getDataScaling(mult, offset) && isFloatType(m_header.datatype)) {
@@ -620,7 +619,7 @@ void NiftiHeader::write(PelioBinaryFile& outFile, const int& version, const bool
         }
         outFile.write(&out, sizeof(out));
     }
-    const char extender[4] = { static_cast<char>(m_extensions.empty() ? 0 : 1), 0, 0, 0 };
+    const char extender[4] = {static_cast<char>(m_extensions.empty() ? 0 : 1), 0, 0, 0};
     outFile.write(extender, 4);
     for (const auto& ext : m_extensions) {
         const int64_t padded = paddedExtensionSize(*ext);
@@ -637,7 +636,7 @@ void NiftiHeader::write(PelioBinaryFile& outFile, const int& version, const bool
         }
         const int64_t padding = padded - 8 - static_cast<int64_t>(ext->m_bytes.size());
         if (padding > 0) {
-            const char zeros[16] = { 0 };
+            const char zeros[16] = {0};
             outFile.write(zeros, padding);
         }
     }
@@ -772,7 +771,6 @@ void NiftiHeader::swapHeaderBytes(nifti_2_header& header)
 // ---------------------------------------------------------------------------
 // Spatial and timing information
 
-
 namespace {
 
 typedef std::vector<std::vector<float>> FloatRows;
@@ -853,7 +851,7 @@ std::vector<std::vector<float>> NiftiHeader::getSForm() const
         } else {
             haveQform = true;
             const float a = (s > 1.0f) ? 0.0f : std::sqrt(1.0f - s);
-            const float q[4] = { a, b, c, d };
+            const float q[4] = {a, b, c, d};
             float R[3][3];
             MathFunctions::quaternToMatrix(q, R);
             for (int i = 0; i < 3; ++i) {
@@ -910,42 +908,42 @@ std::vector<std::vector<float>> NiftiHeader::getSForm() const
         const double length = pixdim[i];
         const double header = m_header.pixdim[i];
         if (length / header > tolerance || header / length > tolerance) {
-            PelioLogWarning("nontrivial mismatch between qform and sform voxel sizes in '" + m_fileName
-                            + "', recommend examining and copying the valid spacing info to the other");
+            PelioLogWarning("nontrivial mismatch between qform and sform voxel sizes in '" + m_fileName +
+                            "', recommend examining and copying the valid spacing info to the other");
             continue;
         }
         if (axisAligned && !(header == length)) {
-            PelioLogWarning("recomputed pixdim doesn't exactly match the original header in file '" + m_fileName
-                            + "', FSL may complain about output file(s)");
+            PelioLogWarning("recomputed pixdim doesn't exactly match the original header in file '" + m_fileName +
+                            "', FSL may complain about output file(s)");
             break;
         }
     }
 
     switch (m_header.xyzt_units & 7) {
-        case 0:
-            PelioLogFine("found spatial unit of '0' in file '" + m_fileName + "', assuming millimeters");
-            break;
-        case 1:
-            for (auto& row : ret) {
-                for (auto& v : row) {
-                    v *= 1000.0f;
-                }
+    case 0:
+        PelioLogFine("found spatial unit of '0' in file '" + m_fileName + "', assuming millimeters");
+        break;
+    case 1:
+        for (auto& row : ret) {
+            for (auto& v : row) {
+                v *= 1000.0f;
             }
-            ret[3][3] = 1.0f;
-            break;
-        case 2:
-            break;
-        case 3:
-            for (auto& row : ret) {
-                for (auto& v : row) {
-                    v *= 0.001f;
-                }
+        }
+        ret[3][3] = 1.0f;
+        break;
+    case 2:
+        break;
+    case 3:
+        for (auto& row : ret) {
+            for (auto& v : row) {
+                v *= 0.001f;
             }
-            ret[3][3] = 1.0f;
-            break;
-        default:
-            PelioLogWarning("unrecognized spatial unit in file '" + m_fileName + "'");
-            break;
+        }
+        ret[3][3] = 1.0f;
+        break;
+    default:
+        PelioLogWarning("unrecognized spatial unit in file '" + m_fileName + "'");
+        break;
     }
     return ret;
 }
@@ -996,9 +994,9 @@ std::vector<std::vector<float>> NiftiHeader::getFSLSpace() const
         throw DataFileException("NiftiHeaderIO has less than 3 dimensions, can't generate the FSL space for it");
     }
     const FloatRows sform = getSForm();
-    const float det = sform[0][0] * (sform[1][1] * sform[2][2] - sform[1][2] * sform[2][1])
-                      - sform[0][1] * (sform[1][0] * sform[2][2] - sform[1][2] * sform[2][0])
-                      + sform[0][2] * (sform[1][0] * sform[2][1] - sform[1][1] * sform[2][0]);
+    const float det = sform[0][0] * (sform[1][1] * sform[2][2] - sform[1][2] * sform[2][1]) -
+                      sform[0][1] * (sform[1][0] * sform[2][2] - sform[1][2] * sform[2][0]) +
+                      sform[0][2] * (sform[1][0] * sform[2][1] - sform[1][1] * sform[2][0]);
     FloatRows ret = baseMatrix();
     if (det > 0.0f) {
         ret[0][0] = static_cast<float>(-m_header.pixdim[1]);
@@ -1025,16 +1023,16 @@ double NiftiHeader::getTimeStep() const
 {
     const int timeCode = m_header.xyzt_units & 56;
     switch (timeCode) {
-        case 8:
-            return m_header.pixdim[4];
-        case 16:
-            return m_header.pixdim[4] / 1000.0;
-        case 24:
-            return m_header.pixdim[4] / 1000000.0;
-        default:
-            PelioLogWarning("non-time units code " + AString::number(timeCode)
-                            + " used in nifti header, pretending units are seconds");
-            return m_header.pixdim[4];
+    case 8:
+        return m_header.pixdim[4];
+    case 16:
+        return m_header.pixdim[4] / 1000.0;
+    case 24:
+        return m_header.pixdim[4] / 1000000.0;
+    default:
+        PelioLogWarning("non-time units code " + AString::number(timeCode) +
+                        " used in nifti header, pretending units are seconds");
+        return m_header.pixdim[4];
     }
 }
 
@@ -1064,8 +1062,8 @@ AString NiftiHeader::toString() const
     ret += "scl_inter: " + reportNumber(m_header.scl_inter) + "\n";
     ret += "sform_code: " + AString::number(m_header.sform_code) + "\n";
     if (m_header.sform_code != 0) {
-        const double* rows[3] = { m_header.srow_x, m_header.srow_y, m_header.srow_z };
-        const char* names[3] = { "srow_x:", "\nsrow_y:", "\nsrow_z:" };
+        const double* rows[3] = {m_header.srow_x, m_header.srow_y, m_header.srow_z};
+        const char* names[3] = {"srow_x:", "\nsrow_y:", "\nsrow_z:"};
         for (int r = 0; r < 3; ++r) {
             ret += names[r];
             for (int j = 0; j < 4; ++j) {

@@ -16,7 +16,8 @@ class PelioBinaryFile;
 class NiftiHeader
 {
 public:
-    struct Quirks {
+    struct Quirks
+    {
         bool noExtender = false;
     };
 

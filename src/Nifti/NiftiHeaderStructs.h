@@ -8,7 +8,8 @@ namespace pelio {
 #pragma pack(push, 1)
 
 /// The 348-byte NIfTI-1 header record, byte for byte as on disk.
-struct nifti_1_header {
+struct nifti_1_header
+{
     int32_t sizeof_hdr;
     char data_type[10];
     char db_name[18];
@@ -55,7 +56,8 @@ struct nifti_1_header {
 };
 
 /// The 540-byte NIfTI-2 header record, byte for byte as on disk.
-struct nifti_2_header {
+struct nifti_2_header
+{
     int32_t sizeof_hdr;
     char magic[8];
     int16_t datatype;

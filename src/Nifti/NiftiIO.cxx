@@ -78,8 +78,8 @@ void NiftiIO::openRead(const QString& filename)
     }
 }
 
-void NiftiIO::writeNew(const QString& filename, const NiftiHeader& header, const int& version,
-                       const bool& withRead, const bool& swapEndian)
+void NiftiIO::writeNew(const QString& filename, const NiftiHeader& header, const int& version, const bool& withRead,
+                       const bool& swapEndian)
 {
     if (header.m_header.datatype == 1) {
         throw DataFileException("writing NIFTI with binary datatype is unsupported");
@@ -114,39 +114,39 @@ int NiftiIO::getNumComponents() const
 int NiftiIO::numBytesPerElem()
 {
     switch (m_niftiHeader.m_header.datatype) {
-        case 2:
-        case 128:
-        case 256:
-            return 1;
-        case 4:
-        case 512:
-            return 2;
-        case 8:
-        case 16:
-        case 32:
-        case 768:
-            return 4;
-        case 64:
-        case 1024:
-        case 1280:
-        case 1792:
-            return 8;
-        case 1536:
-        case 2048:
-            return 16;
-        default:
-            throw DataFileException("internal error, report what you did to the developers");
+    case 2:
+    case 128:
+    case 256:
+        return 1;
+    case 4:
+    case 512:
+        return 2;
+    case 8:
+    case 16:
+    case 32:
+    case 768:
+        return 4;
+    case 64:
+    case 1024:
+    case 1280:
+    case 1792:
+        return 8;
+    case 1536:
+    case 2048:
+        return 16;
+    default:
+        throw DataFileException("internal error, report what you did to the developers");
     }
 }
 
-void NiftiIO::blockCountAndOffset(const int& fullDims, const std::vector<int64_t>& indexSelect,
-                                  int64_t& countOut, int64_t& offsetOut) const
+void NiftiIO::blockCountAndOffset(const int& fullDims, const std::vector<int64_t>& indexSelect, int64_t& countOut,
+                                  int64_t& offsetOut) const
 {
     const int numDims = static_cast<int>(m_dims.size());
     if (fullDims < 0 || fullDims > numDims) {
-        throw DataFileException("invalid number of whole dimensions " + AString::number(fullDims)
-                                + " for nifti file '" + m_file.getFilename() + "' with "
-                                + AString::number(numDims) + " dimensions");
+        throw DataFileException("invalid number of whole dimensions " + AString::number(fullDims) +
+                                " for nifti file '" + m_file.getFilename() + "' with " + AString::number(numDims) +
+                                " dimensions");
     }
     if (static_cast<int64_t>(indexSelect.size()) < numDims - fullDims) {
         throw DataFileException("too few indices for a block of nifti file '" + m_file.getFilename() + "'");
@@ -158,8 +158,8 @@ void NiftiIO::blockCountAndOffset(const int& fullDims, const std::vector<int64_t
         if (i >= fullDims) {
             const int64_t index = indexSelect[i - fullDims];
             if (index < 0 || index >= m_dims[i]) {
-                throw DataFileException("index " + AString::number(index) + " out of range for dimension "
-                                        + AString::number(i) + " of nifti file '" + m_file.getFilename() + "'");
+                throw DataFileException("index " + AString::number(index) + " out of range for dimension " +
+                                        AString::number(i) + " of nifti file '" + m_file.getFilename() + "'");
             }
             offset += index * stride;
         }
@@ -200,45 +200,45 @@ template <typename T> void NiftiIO::convertReadBlock(T* dataOut, const int64_t& 
 {
     char* raw = m_scratch.data();
     switch (m_niftiHeader.m_header.datatype) {
-        case 2:
-        case 128:
-            convertRead(dataOut, reinterpret_cast<uint8_t*>(raw), count);
-            break;
-        case 256:
-            convertRead(dataOut, reinterpret_cast<int8_t*>(raw), count);
-            break;
-        case 4:
-            convertRead(dataOut, reinterpret_cast<int16_t*>(raw), count);
-            break;
-        case 512:
-            convertRead(dataOut, reinterpret_cast<uint16_t*>(raw), count);
-            break;
-        case 8:
-            convertRead(dataOut, reinterpret_cast<int32_t*>(raw), count);
-            break;
-        case 768:
-            convertRead(dataOut, reinterpret_cast<uint32_t*>(raw), count);
-            break;
-        case 1024:
-            convertRead(dataOut, reinterpret_cast<int64_t*>(raw), count);
-            break;
-        case 1280:
-            convertRead(dataOut, reinterpret_cast<uint64_t*>(raw), count);
-            break;
-        case 16:
-        case 32:
-            convertRead(dataOut, reinterpret_cast<float*>(raw), count);
-            break;
-        case 64:
-        case 1792:
-            convertRead(dataOut, reinterpret_cast<double*>(raw), count);
-            break;
-        case 1536:
-        case 2048:
-            convertRead(dataOut, reinterpret_cast<long double*>(raw), count);
-            break;
-        default:
-            throw DataFileException("internal error, report what you did to the developers");
+    case 2:
+    case 128:
+        convertRead(dataOut, reinterpret_cast<uint8_t*>(raw), count);
+        break;
+    case 256:
+        convertRead(dataOut, reinterpret_cast<int8_t*>(raw), count);
+        break;
+    case 4:
+        convertRead(dataOut, reinterpret_cast<int16_t*>(raw), count);
+        break;
+    case 512:
+        convertRead(dataOut, reinterpret_cast<uint16_t*>(raw), count);
+        break;
+    case 8:
+        convertRead(dataOut, reinterpret_cast<int32_t*>(raw), count);
+        break;
+    case 768:
+        convertRead(dataOut, reinterpret_cast<uint32_t*>(raw), count);
+        break;
+    case 1024:
+        convertRead(dataOut, reinterpret_cast<int64_t*>(raw), count);
+        break;
+    case 1280:
+        convertRead(dataOut, reinterpret_cast<uint64_t*>(raw), count);
+        break;
+    case 16:
+    case 32:
+        convertRead(dataOut, reinterpret_cast<float*>(raw), count);
+        break;
+    case 64:
+    case 1792:
+        convertRead(dataOut, reinterpret_cast<double*>(raw), count);
+        break;
+    case 1536:
+    case 2048:
+        convertRead(dataOut, reinterpret_cast<long double*>(raw), count);
+        break;
+    default:
+        throw DataFileException("internal error, report what you did to the developers");
     }
 }
 
@@ -283,7 +283,8 @@ template <typename TO, typename FROM> void NiftiIO::convertRead(TO* out, FROM* i
     }
 }
 
-template <typename T> void NiftiIO::writeData(const T* dataIn, const int& fullDims, const std::vector<int64_t>& indexSelect)
+template <typename T>
+void NiftiIO::writeData(const T* dataIn, const int& fullDims, const std::vector<int64_t>& indexSelect)
 {
     int64_t count = 0, offset = 0;
     blockCountAndOffset(fullDims, indexSelect, count, offset);
@@ -300,47 +301,47 @@ template <typename T> void NiftiIO::convertWriteBlock(const T* dataIn, const int
 {
     char* raw = m_scratch.data();
     switch (m_niftiHeader.m_header.datatype) {
-        case 2:
-        case 128:
-            convertWrite(reinterpret_cast<uint8_t*>(raw), dataIn, count);
-            break;
-        case 256:
-            convertWrite(reinterpret_cast<int8_t*>(raw), dataIn, count);
-            break;
-        case 4:
-            convertWrite(reinterpret_cast<int16_t*>(raw), dataIn, count);
-            break;
-        case 512:
-            convertWrite(reinterpret_cast<uint16_t*>(raw), dataIn, count);
-            break;
-        case 8:
-            convertWrite(reinterpret_cast<int32_t*>(raw), dataIn, count);
-            break;
-        case 768:
-            convertWrite(reinterpret_cast<uint32_t*>(raw), dataIn, count);
-            break;
-        case 1024:
-            convertWrite(reinterpret_cast<int64_t*>(raw), dataIn, count);
-            break;
-        case 1280:
-            convertWrite(reinterpret_cast<uint64_t*>(raw), dataIn, count);
-            break;
-        case 16:
-        case 32:
-            convertWrite(reinterpret_cast<float*>(raw), dataIn, count);
-            break;
-        case 64:
-        case 1792:
-            convertWrite(reinterpret_cast<double*>(raw), dataIn, count);
-            break;
-        case 1536:
-        case 2048:
-            // Keep the six padding bytes of each slot deterministic.
-            std::memset(raw, 0, static_cast<size_t>(count) * sizeof(long double));
-            convertWrite(reinterpret_cast<long double*>(raw), dataIn, count);
-            break;
-        default:
-            throw DataFileException("internal error, report what you did to the developers");
+    case 2:
+    case 128:
+        convertWrite(reinterpret_cast<uint8_t*>(raw), dataIn, count);
+        break;
+    case 256:
+        convertWrite(reinterpret_cast<int8_t*>(raw), dataIn, count);
+        break;
+    case 4:
+        convertWrite(reinterpret_cast<int16_t*>(raw), dataIn, count);
+        break;
+    case 512:
+        convertWrite(reinterpret_cast<uint16_t*>(raw), dataIn, count);
+        break;
+    case 8:
+        convertWrite(reinterpret_cast<int32_t*>(raw), dataIn, count);
+        break;
+    case 768:
+        convertWrite(reinterpret_cast<uint32_t*>(raw), dataIn, count);
+        break;
+    case 1024:
+        convertWrite(reinterpret_cast<int64_t*>(raw), dataIn, count);
+        break;
+    case 1280:
+        convertWrite(reinterpret_cast<uint64_t*>(raw), dataIn, count);
+        break;
+    case 16:
+    case 32:
+        convertWrite(reinterpret_cast<float*>(raw), dataIn, count);
+        break;
+    case 64:
+    case 1792:
+        convertWrite(reinterpret_cast<double*>(raw), dataIn, count);
+        break;
+    case 1536:
+    case 2048:
+        // Keep the six padding bytes of each slot deterministic.
+        std::memset(raw, 0, static_cast<size_t>(count) * sizeof(long double));
+        convertWrite(reinterpret_cast<long double*>(raw), dataIn, count);
+        break;
+    default:
+        throw DataFileException("internal error, report what you did to the developers");
     }
 }
 
@@ -385,7 +386,7 @@ template <typename TO, typename FROM> void NiftiIO::convertWrite(TO* out, const 
 }
 
 #define PELIO_NIFTI_IO_INSTANTIATE(T)                                                                                  \
-    template void NiftiIO::readData<T>(T*, const int&, const std::vector<int64_t>&, const bool&);                     \
+    template void NiftiIO::readData<T>(T*, const int&, const std::vector<int64_t>&, const bool&);                      \
     template void NiftiIO::writeData<T>(const T*, const int&, const std::vector<int64_t>&);
 
 PELIO_NIFTI_IO_INSTANTIATE(uint8_t)

@@ -35,8 +35,7 @@ public:
     void readData(T* dataOut, const int& fullDims, const std::vector<int64_t>& indexSelect,
                   const bool& tolerateShortRead = false);
 
-    template <typename T>
-    void writeData(const T* dataIn, const int& fullDims, const std::vector<int64_t>& indexSelect);
+    template <typename T> void writeData(const T* dataIn, const int& fullDims, const std::vector<int64_t>& indexSelect);
 
 private:
     template <typename TO, typename FROM> void convertRead(TO* out, FROM* in, const int64_t& count);

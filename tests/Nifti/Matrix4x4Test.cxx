@@ -4,6 +4,10 @@
 
 #include "ControlPoint3D.h"
 #include "Matrix4x4.h"
+#include "SceneAttributes.h"
+#include "SceneClass.h"
+
+#include <memory>
 
 using namespace pelio;
 
@@ -40,7 +44,7 @@ TEST(Matrix4x4, NewIsIdentityUnmodifiedAndCopyIsModified)
     EXPECT_FALSE(m.isModified());
     Matrix4x4 copy(m);
     EXPECT_TRUE(copy.isModified());
-    Matrix4x4 fromRows({ { 1, 2, 3, 4 }, { 5, 6, 7, 8 } });
+    Matrix4x4 fromRows({{1, 2, 3, 4}, {5, 6, 7, 8}});
     EXPECT_FALSE(fromRows.isModified());
     EXPECT_EQ(fromRows.getMatrixElement(1, 3), 8.0);
     EXPECT_EQ(fromRows.getMatrixElement(2, 2), 1.0);
@@ -51,9 +55,9 @@ TEST(Matrix4x4, CompositionOrder)
     Matrix4x4 m;
     m.translate(1, 2, 3);
     m.rotateZ(90);
-    const double expected[4] = { -2, 1, 3, 1 };
+    const double expected[4] = {-2, 1, 3, 1};
     expectColumn(m, 3, expected, 1e-6);
-    float p[3] = { 0, 0, 0 };
+    float p[3] = {0, 0, 0};
     m.multiplyPoint3(p);
     EXPECT_NEAR(p[0], -2, 1e-6);
     EXPECT_NEAR(p[1], 1, 1e-6);
@@ -62,7 +66,7 @@ TEST(Matrix4x4, CompositionOrder)
     Matrix4x4 other;
     other.rotateZ(90);
     other.translate(1, 2, 3);
-    const double expectedOther[4] = { 1, 2, 3, 1 };
+    const double expectedOther[4] = {1, 2, 3, 1};
     expectColumn(other, 3, expectedOther, 1e-6);
 
     Matrix4x4 t;
@@ -79,12 +83,12 @@ TEST(Matrix4x4, CompositionOrder)
     // Right-handed rotations.
     Matrix4x4 rx;
     rx.rotateX(90);
-    float y[3] = { 0, 1, 0 };
+    float y[3] = {0, 1, 0};
     rx.multiplyPoint3(y);
     EXPECT_NEAR(y[2], 1.0, 1e-6);
     Matrix4x4 ry;
     ry.rotateY(90);
-    float z[3] = { 0, 0, 1 };
+    float z[3] = {0, 0, 1};
     ry.multiplyPoint3(z);
     EXPECT_NEAR(z[0], 1.0, 1e-6);
 }
@@ -96,7 +100,7 @@ TEST(Matrix4x4, RotateNoOpCases)
     m.rotate(30, 0, 0, 0);
     m.rotate(1e-50, 1, 0, 0);
     EXPECT_FALSE(m.isModified());
-    const double zero[3] = { 0, 0, 0 };
+    const double zero[3] = {0, 0, 0};
     m.rotate(30, zero);
     EXPECT_TRUE(m.isModified());
     EXPECT_TRUE(m.compare(Matrix4x4(), 0.0f));
@@ -104,7 +108,7 @@ TEST(Matrix4x4, RotateNoOpCases)
 
 TEST(Matrix4x4, RotationAnglesRoundTrip)
 {
-    const double cases[][3] = { { 30, 20, 10 }, { -45, 60, 170 }, { 0, 0, 0 }, { 10, -80, -120 } };
+    const double cases[][3] = {{30, 20, 10}, {-45, 60, 170}, {0, 0, 0}, {10, -80, -120}};
     for (const auto& c : cases) {
         Matrix4x4 m;
         m.translate(5, 6, 7);
@@ -183,7 +187,7 @@ TEST(Matrix4x4, FixZeroCompareAndText)
     back.setMatrixFromRowMajorOrderString(text);
     EXPECT_TRUE(back.compare(t, 0.0f));
 
-    for (const char* bad : { "0 0 0 1 0 0 1 30 0 1 0 20 1 0 0 10 ", "", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15" }) {
+    for (const char* bad : {"0 0 0 1 0 0 1 30 0 1 0 20 1 0 0 10 ", "", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"}) {
         Matrix4x4 u;
         u.clearModified();
         u.setMatrixFromRowMajorOrderString(bad);
@@ -221,10 +225,10 @@ TEST(Matrix4x4, PointTransformsAndBasisVectors)
 {
     Matrix4x4 m;
     m.setTranslation(10, 20, 30);
-    float p3[3] = { 1, 2, 3 };
+    float p3[3] = {1, 2, 3};
     m.multiplyPoint3X3(p3);
     EXPECT_EQ(p3[0], 1.0f);
-    float p4[4] = { 1, 2, 3, 0 };
+    float p4[4] = {1, 2, 3, 0};
     m.multiplyPoint4(p4);
     EXPECT_EQ(p4[2], 3.0f);
     EXPECT_EQ(p4[3], 0.0f);
@@ -237,7 +241,7 @@ TEST(Matrix4x4, PointTransformsAndBasisVectors)
 TEST(Matrix4x4, RotationToAndOpenGLDirection)
 {
     const Matrix4x4 r = Matrix4x4::rotationTo(Vector3D(1, 0, 0), Vector3D(0, 1, 0));
-    const double expected[4][4] = { { 0, 1, 0, 0 }, { -1, 0, 0, 0 }, { 0, 0, 1, 0 }, { 0, 0, 0, 1 } };
+    const double expected[4][4] = {{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
             EXPECT_NEAR(r.getMatrixElement(i, j), expected[i][j], 1e-6);
@@ -246,13 +250,13 @@ TEST(Matrix4x4, RotationToAndOpenGLDirection)
     EXPECT_TRUE(Matrix4x4::rotationTo(Vector3D(0, 0, 1), Vector3D(0, 0, 1)).compare(Matrix4x4(), 0.0f));
 
     Matrix4x4 g;
-    const float up[3] = { 0, 0, 1 };
+    const float up[3] = {0, 0, 1};
     g.setMatrixToOpenGLRotationFromVector(up);
     EXPECT_TRUE(g.compare(Matrix4x4(), 1e-7f));
-    const float down[3] = { 0, 0, -1 };
+    const float down[3] = {0, 0, -1};
     g.setMatrixToOpenGLRotationFromVector(down);
     EXPECT_TRUE(g.compare(Matrix4x4(), 1e-7f));
-    const float xdir[3] = { 1, 0, 0 };
+    const float xdir[3] = {1, 0, 0};
     g.setMatrixToOpenGLRotationFromVector(xdir);
     Matrix4x4 ry;
     ry.rotateY(90);
@@ -261,7 +265,7 @@ TEST(Matrix4x4, RotationToAndOpenGLDirection)
 
 TEST(Matrix4x4, Diagonalize)
 {
-    const double twoI[3][3] = { { 2, 0, 0 }, { 0, 2, 0 }, { 0, 0, 2 } };
+    const double twoI[3][3] = {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}};
     double w[3], V[3][3];
     Matrix4x4::Diagonalize3x3(twoI, w, V);
     for (int i = 0; i < 3; ++i) {
@@ -270,7 +274,7 @@ TEST(Matrix4x4, Diagonalize)
             EXPECT_EQ(V[i][j], i == j ? 1.0 : 0.0);
         }
     }
-    const double d234[3][3] = { { 2, 0, 0 }, { 0, 3, 0 }, { 0, 0, 4 } };
+    const double d234[3][3] = {{2, 0, 0}, {0, 3, 0}, {0, 0, 4}};
     Matrix4x4::Diagonalize3x3(d234, w, V);
     EXPECT_NEAR(w[0], 2, 1e-12);
     EXPECT_NEAR(w[1], 3, 1e-12);
@@ -286,7 +290,8 @@ TEST(Matrix4x4, Diagonalize)
 
 namespace {
 
-struct Pairs {
+struct Pairs
+{
     std::vector<ControlPoint3D> points;
     std::vector<ControlPoint3D*> pointers()
     {
@@ -305,14 +310,13 @@ TEST(Matrix4x4, LandmarkFitErrors)
     Matrix4x4 m;
     AString message;
     Pairs two;
-    two.points = { ControlPoint3D(0, 0, 0, 1, 1, 1), ControlPoint3D(1, 0, 0, 2, 1, 1) };
+    two.points = {ControlPoint3D(0, 0, 0, 1, 1, 1), ControlPoint3D(1, 0, 0, 2, 1, 1)};
     EXPECT_FALSE(m.createLandmarkTransformMatrix(two.pointers(), message));
     EXPECT_EQ(message, AString("There must be at least three control points."));
 
     const AString lineMessage = "First three control points are along a line.  Edit control points to that the "
                                 "first three control points form a triangular shape.";
-    const float lines[2][3][3] = { { { 0, 0, 0 }, { 1, 0, 0 }, { 2, 0, 0 } },
-                                   { { 0, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } } };
+    const float lines[2][3][3] = {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     for (const auto& src : lines) {
         Pairs three;
         for (const auto& s : src) {
@@ -328,8 +332,9 @@ TEST(Matrix4x4, LandmarkFitErrors)
 TEST(Matrix4x4, LandmarkFitRecoversTransforms)
 {
     // Sources in the plane z = 0, as image control points are.
-    const float sources[4][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 }, { 1, 1, 0 } };
-    struct Case {
+    const float sources[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    struct Case
+    {
         const char* name;
         Matrix4x4 truth;
     };
@@ -337,22 +342,22 @@ TEST(Matrix4x4, LandmarkFitRecoversTransforms)
     {
         Matrix4x4 t;
         t.translate(10, 20, 30);
-        cases.push_back({ "translation", t });
+        cases.push_back({"translation", t});
     }
     {
         Matrix4x4 t;
         t.rotateZ(90);
-        cases.push_back({ "rotation", t });
+        cases.push_back({"rotation", t});
     }
     {
         Matrix4x4 t;
         t.scale(2, 2, 2);
-        cases.push_back({ "scale", t });
+        cases.push_back({"scale", t});
     }
     for (auto& c : cases) {
         Pairs pairs;
         for (const auto& s : sources) {
-            float t[3] = { s[0], s[1], s[2] };
+            float t[3] = {s[0], s[1], s[2]};
             c.truth.multiplyPoint3(t);
             pairs.points.emplace_back(s[0], s[1], s[2], t[0], t[1], t[2]);
         }
@@ -383,7 +388,7 @@ TEST(Matrix4x4, MeasureErrorAndControlPointHelpers)
     Matrix4x4 m;
     EXPECT_EQ(m.measureTransformError({}, m), 0.0f);
     ControlPoint3D cp(1, 2, 3, 1, 2, 4);
-    std::vector<ControlPoint3D*> one{ &cp };
+    std::vector<ControlPoint3D*> one{&cp};
     EXPECT_FLOAT_EQ(m.measureTransformError(one, m), 1.0f);
     float xyz[3];
     cp.getTransformedXYZ(xyz);
@@ -391,7 +396,7 @@ TEST(Matrix4x4, MeasureErrorAndControlPointHelpers)
     EXPECT_EQ(xyz[2], 3.0f);
 
     ControlPoint3D e(0, 0, 0, 1, 2, 3);
-    const float transformed[3] = { 1, 4, 7 };
+    const float transformed[3] = {1, 4, 7};
     e.setTransformedXYZ(transformed);
     float errors[4];
     e.getErrorMeasurements(errors);
@@ -401,12 +406,10 @@ TEST(Matrix4x4, MeasureErrorAndControlPointHelpers)
     EXPECT_NEAR(errors[3], 4.472136f, 1e-6);
 
     float normal[3];
-    ControlPoint3D::getSourceNormalVector({ ControlPoint3D(0, 0, 0, 0, 0, 0), ControlPoint3D(1, 0, 0, 0, 0, 0) },
-                                          normal);
+    ControlPoint3D::getSourceNormalVector({ControlPoint3D(0, 0, 0, 0, 0, 0), ControlPoint3D(1, 0, 0, 0, 0, 0)}, normal);
     EXPECT_EQ(normal[2], 1.0f);
-    ControlPoint3D::getSourceNormalVector({ ControlPoint3D(0, 0, 0, 0, 0, 0), ControlPoint3D(0, 1, 0, 0, 0, 0),
-                                            ControlPoint3D(1, 0, 0, 0, 0, 0) },
-                                          normal);
+    ControlPoint3D::getSourceNormalVector(
+        {ControlPoint3D(0, 0, 0, 0, 0, 0), ControlPoint3D(0, 1, 0, 0, 0, 0), ControlPoint3D(1, 0, 0, 0, 0, 0)}, normal);
     EXPECT_EQ(normal[2], -1.0f);
 
     ControlPoint3D s(1, 2, 3, 4, 5, 6);
@@ -415,4 +418,19 @@ TEST(Matrix4x4, MeasureErrorAndControlPointHelpers)
     s.clearModified();
     ControlPoint3D copy(s);
     EXPECT_TRUE(copy.isModified());
+}
+
+TEST(Matrix4x4, ControlPointSceneRoundTrip)
+{
+    SceneAttributes attributes(SceneTypeEnum::SCENE_TYPE_FULL, nullptr);
+    ControlPoint3D saved(1.5f, 2, 3, 4, 5, 6.25f);
+    const float transformed[3] = {7, 8, 9};
+    saved.setTransformedXYZ(transformed);
+    std::unique_ptr<SceneClass> sceneClass(saved.saveToScene(&attributes, "cp"));
+    ASSERT_TRUE(sceneClass);
+    EXPECT_EQ(sceneClass->getClassName(), AString("ControlPoint"));
+    ControlPoint3D restored(0, 0, 0, 0, 0, 0);
+    restored.restoreFromScene(&attributes, sceneClass.get());
+    restored.restoreFromScene(&attributes, nullptr);
+    EXPECT_EQ(restored.toString(), saved.toString());
 }
