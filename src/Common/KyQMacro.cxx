@@ -181,9 +181,8 @@ void KyQMacro::deleteMacroCommand(KyQMacroCommand* macroCommand)
 
 void KyQMacro::moveCommandToRow(const int32_t fromRow, const int32_t toRow)
 {
-    QStandardItem* item = takeChild(fromRow);
-    removeRow(fromRow);
-    insertRow(toRow, item);
+    const QList<QStandardItem*> items = takeRow(fromRow);
+    insertRow(toRow, items);
     setModified();
 }
 

@@ -193,9 +193,8 @@ void KyQMacroGroup::deleteMacroAtIndex(const int32_t index)
 
 void KyQMacroGroup::moveMacroToRow(const int32_t fromRow, const int32_t toRow)
 {
-    QStandardItem* taken = takeItem(fromRow);
-    removeRow(fromRow);
-    insertRow(toRow, taken);
+    const QList<QStandardItem*> items = takeRow(fromRow);
+    insertRow(toRow, items);
     setModified();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "QxtCsvModel.h"
@@ -82,9 +81,10 @@ TEST(QxtCsvModel, EditingAndWriting)
     EXPECT_EQ(written(*model), "\"a\",\"\"b\"\",\"\"\n\"only\",\"\",\"\"\n\"\",\"\",\"\"\n");
     EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
 
-    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    int changed = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::dataChanged, [&changed]() { changed++; });
     EXPECT_TRUE(model->setData(model->index(1, 2), "v"));
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed, 1);
     EXPECT_EQ(rowOf(*model, 1), QStringList({"only", "", "v"}));
     EXPECT_FALSE(model->setData(model->index(1, 2), "v", Qt::ToolTipRole));
     EXPECT_FALSE(model->setData(model->index(5, 0), "v"));
