@@ -54,5 +54,7 @@ def test_written_text_reads_back_in_python_csv(tmp_path):
     assert text == '"a",""b,c"","d"\n"1","","3"\n'
     rows = list(csv.reader(io.StringIO(text.split("\n")[1] + "\n")))
     assert rows == [["1", "", "3"]]
+    # Undoubled inner quotes expose the comma again on a second read.
     back = read_with_model(dst)
-    assert back[1] == ['"1"', '""', '"3"']
+    assert back[0] == ['"a"', '""b', 'c""', '"d"']
+    assert back[1] == ['"1"', '""', '"3"', '']
