@@ -1,5 +1,7 @@
 #include "XmlWriter.h"
 
+#include <string>
+
 #include <QTextStream>
 
 #include "PelioLogger.h"
@@ -35,32 +37,73 @@ void XmlWriter::writeTextToOutputStream(const AString& text)
     }
 }
 
-void XmlWriter::writeFilteredText(const AString& text)
+void XmlWriter::writeFilteredText(const AString& text, const bool escapeMarkup)
 {
+    // Large element text (Base64 data) normally needs no change: find the first character that does
+    // and copy only from there.
+    auto needsWork = [escapeMarkup](const uint32_t c) {
+        return isDroppedControl(c) || (escapeMarkup && ((c == '&') || (c == '<') || (c == '>')));
+    };
+    auto replacement = [](const uint32_t c) -> const char* {
+        switch (c) {
+            case '&': return "&amp;";
+            case '<': return "&lt;";
+            case '>': return "&gt;";
+        }
+        return nullptr;
+    };
+
     if (m_byteStream != nullptr) {
-        QByteArray bytes = text.toUtf8();
-        qsizetype out = 0;
-        for (qsizetype i = 0; i < bytes.size(); i++) {
-            const uint32_t c = static_cast<unsigned char>(bytes[i]);
-            if (isDroppedControl(c)) {
-                logDroppedCharacter(c);
-                continue;
-            }
-            bytes[out++] = bytes[i];
+        const QByteArray bytes = text.toUtf8();
+        const char* data = bytes.constData();
+        const qsizetype n = bytes.size();
+        qsizetype i = 0;
+        while ((i < n) && !needsWork(static_cast<unsigned char>(data[i]))) {
+            i++;
         }
-        m_byteStream->write(bytes.constData(), out);
+        if (i == n) {
+            m_byteStream->write(data, n);
+            return;
+        }
+        std::string out;
+        out.reserve(static_cast<size_t>(n + n / 8 + 16));
+        out.append(data, static_cast<size_t>(i));
+        for (; i < n; i++) {
+            const uint32_t c = static_cast<unsigned char>(data[i]);
+            if (!needsWork(c)) {
+                out.push_back(data[i]);
+            } else if (isDroppedControl(c)) {
+                logDroppedCharacter(c);
+            } else {
+                out.append(replacement(c));
+            }
+        }
+        m_byteStream->write(out.data(), static_cast<std::streamsize>(out.size()));
     } else if (m_textStream != nullptr) {
-        QString filtered;
-        filtered.reserve(text.size());
-        for (const QChar ch : text) {
-            const uint32_t c = ch.unicode();
-            if (isDroppedControl(c)) {
-                logDroppedCharacter(c);
-                continue;
-            }
-            filtered.append(ch);
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while ((i < n) && !needsWork(text.at(i).unicode())) {
+            i++;
         }
-        *m_textStream << filtered;
+        if (i == n) {
+            *m_textStream << static_cast<const QString&>(text);
+            return;
+        }
+        QString out;
+        out.reserve(n + n / 8 + 16);
+        out.append(QStringView(text).left(i));
+        for (; i < n; i++) {
+            const QChar ch = text.at(i);
+            const uint32_t c = ch.unicode();
+            if (!needsWork(c)) {
+                out.append(ch);
+            } else if (isDroppedControl(c)) {
+                logDroppedCharacter(c);
+            } else {
+                out.append(QLatin1String(replacement(c)));
+            }
+        }
+        *m_textStream << out;
     }
 }
 
@@ -270,7 +313,7 @@ void XmlWriter::writeCData(const AString& text)
     QString s = text;
     s.replace("]]>", "]]]]><![CDATA[>");
     writeTextToOutputStream("<![CDATA[");
-    writeFilteredText(s);
+    writeFilteredText(s, false);
     writeTextToOutputStream("]]>");
 }
 
@@ -280,7 +323,7 @@ void XmlWriter::writeElementNoSpace(const AString& localName, const AString& tex
     writeTextToOutputStream("<" + localName + ">" + escapeText(text) + "</" + localName + ">\n");
 }
 
-void XmlWriter::writeCharacters(const AString& text) { writeFilteredText(escapeText(text)); }
+void XmlWriter::writeCharacters(const AString& text) { writeFilteredText(text, true); }
 
 void XmlWriter::writeCharactersWithIndent(const AString& text)
 {

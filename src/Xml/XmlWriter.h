@@ -59,7 +59,7 @@ public:
 
 private:
     void writeTextToOutputStream(const AString& text);
-    void writeFilteredText(const AString& text);
+    void writeFilteredText(const AString& text, const bool escapeMarkup);
     void writeIndentation();
     void writeAttributesOnOneLine(const XmlAttributes& attributes);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "ScenePrimitiveArray.h"
+
+namespace pelio {
+
+/// An array of int32_t values of a scene.
+class SceneIntegerArray : public ScenePrimitiveArray
+{
+public:
+    SceneIntegerArray(const AString& name, const int32_t* values, const int32_t numberOfArrayElements);
+    SceneIntegerArray(const AString& name, const std::vector<int32_t>& values);
+    SceneIntegerArray(const AString& name, const int32_t numberOfArrayElements);
+    SceneIntegerArray(const SceneIntegerArray& other);
+    ~SceneIntegerArray() override;
+
+    SceneObject* clone() const override;
+    int32_t getNumberOfArrayElements() const override;
+
+    void setValue(const int32_t arrayIndex, const int32_t value);
+
+    bool booleanValue(const int32_t arrayIndex) const override;
+    float floatValue(const int32_t arrayIndex) const override;
+    int32_t integerValue(const int32_t arrayIndex) const override;
+    int64_t longIntegerValue(const int32_t arrayIndex) const override;
+    AString stringValue(const int32_t arrayIndex) const override;
+    uint8_t unsignedByteValue(const int32_t arrayIndex) const override;
+
+private:
+    std::vector<int32_t> m_values;
+};
+
+} // namespace pelio

@@ -1,0 +1,303 @@
+#include "SceneXmlStreamWriter.h"
+
+#include <QXmlStreamWriter>
+
+#include "Scene.h"
+#include "SceneClass.h"
+#include "SceneClassArray.h"
+#include "SceneEnumeratedType.h"
+#include "SceneEnumeratedTypeArray.h"
+#include "SceneObjectMapIntegerKey.h"
+#include "ScenePathName.h"
+#include "ScenePathNameArray.h"
+#include "ScenePrimitive.h"
+#include "ScenePrimitiveArray.h"
+
+#ifdef PELIO_SCENE_HAS_MACRO_GROUP
+#include "KyQMacroGroup.h"
+#include "KyQMacroGroupXmlStreamWriter.h"
+#endif
+
+using namespace pelio;
+
+SceneXmlStreamWriter::SceneXmlStreamWriter() {}
+
+SceneXmlStreamWriter::~SceneXmlStreamWriter() {}
+
+void SceneXmlStreamWriter::writeXML(QXmlStreamWriter* xmlWriter, const Scene* scene, const int32_t sceneIndex,
+                                    const AString& sceneFileName)
+{
+    m_xmlWriter = xmlWriter;
+    m_sceneFileName = sceneFileName;
+
+    m_xmlWriter->writeStartElement(ELEMENT_SCENE);
+    m_xmlWriter->writeAttribute(ATTRIBUTE_SCENE_INDEX, AString::number(sceneIndex));
+    m_xmlWriter->writeAttribute(ATTRIBUTE_SCENE_TYPE, SceneTypeEnum::toName(scene->getAttributes()->getSceneType()));
+    m_xmlWriter->writeTextElement(ELEMENT_SCENE_NAME, scene->getName());
+    m_xmlWriter->writeTextElement(ELEMENT_SCENE_DESCRIPTION, scene->getDescription());
+#ifdef PELIO_SCENE_HAS_MACRO_GROUP
+    const KyQMacroGroup* macroGroup = scene->getMacroGroup();
+    if ((macroGroup != nullptr) && (macroGroup->getNumberOfMacros() > 0)) {
+        KyQMacroGroupXmlStreamWriter macroWriter;
+        macroWriter.writeXml(*m_xmlWriter, macroGroup);
+    }
+#endif
+    for (int32_t i = 0; i < scene->getNumberOfClasses(); i++) {
+        writeSceneClass(scene->getClassAtIndex(i));
+    }
+    m_xmlWriter->writeEndElement();
+    m_xmlWriter = nullptr;
+}
+
+void SceneXmlStreamWriter::writeSceneClass(const SceneClass* sceneClass)
+{
+    if (sceneClass == nullptr) {
+        return;
+    }
+    m_xmlWriter->writeStartElement(ELEMENT_OBJECT);
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_TYPE, SceneObjectDataTypeEnum::toXmlName(sceneClass->getDataType()));
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_CLASS, sceneClass->getClassName());
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_NAME, sceneClass->getName());
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_VERSION, AString::number(sceneClass->getVersionNumber()));
+    for (int32_t i = 0; i < sceneClass->getNumberOfObjects(); i++) {
+        writeSceneObject(sceneClass->getObjectAtIndex(i));
+    }
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeSceneObject(const SceneObject* sceneObject)
+{
+    if (sceneObject == nullptr) {
+        return;
+    }
+    switch (sceneObject->getContainerType()) {
+    case SceneObjectContainerTypeEnum::SINGLE:
+        writeSingleObject(sceneObject);
+        break;
+    case SceneObjectContainerTypeEnum::MAP:
+        writeMapObject(sceneObject->castToSceneObjectMapIntegerKey());
+        break;
+    case SceneObjectContainerTypeEnum::ARRAY:
+        writeArrayObject(sceneObject->castToSceneObjectArray());
+        break;
+    }
+}
+
+void SceneXmlStreamWriter::writeSingleObject(const SceneObject* sceneObject)
+{
+    if (sceneObject == nullptr) {
+        return;
+    }
+    switch (sceneObject->getDataType()) {
+    case SceneObjectDataTypeEnum::SCENE_INVALID:
+        break;
+    case SceneObjectDataTypeEnum::SCENE_CLASS:
+        writeSceneClass(sceneObject->castToSceneClass());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
+        writeEnumeratedType(sceneObject->castToSceneEnumeratedType());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
+        writePathName(sceneObject->castToScenePathName());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+    case SceneObjectDataTypeEnum::SCENE_FLOAT:
+    case SceneObjectDataTypeEnum::SCENE_INTEGER:
+    case SceneObjectDataTypeEnum::SCENE_STRING:
+    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
+        writePrimitive(sceneObject->castToScenePrimitive());
+        break;
+    }
+}
+
+void SceneXmlStreamWriter::writeObjectStart(const SceneObject* sceneObject)
+{
+    m_xmlWriter->writeStartElement(ELEMENT_OBJECT);
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_TYPE, SceneObjectDataTypeEnum::toXmlName(sceneObject->getDataType()));
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_NAME, sceneObject->getName());
+}
+
+void SceneXmlStreamWriter::writePrimitive(const ScenePrimitive* primitive)
+{
+    if (primitive == nullptr) {
+        return;
+    }
+    writeObjectStart(primitive);
+    m_xmlWriter->writeCharacters(primitive->stringValue());
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeEnumeratedType(const SceneEnumeratedType* enumeratedType)
+{
+    if (enumeratedType == nullptr) {
+        return;
+    }
+    writeObjectStart(enumeratedType);
+    m_xmlWriter->writeCharacters(enumeratedType->stringValue());
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writePathName(const ScenePathName* pathName)
+{
+    if (pathName == nullptr) {
+        return;
+    }
+    writeObjectStart(pathName);
+    m_xmlWriter->writeCharacters(pathName->getRelativePathToSceneFile(m_sceneFileName));
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeArrayObject(const SceneObjectArray* objectArray)
+{
+    if (objectArray == nullptr) {
+        return;
+    }
+    switch (objectArray->getDataType()) {
+    case SceneObjectDataTypeEnum::SCENE_INVALID:
+        break;
+    case SceneObjectDataTypeEnum::SCENE_CLASS:
+        writeArrayClass(objectArray->castToSceneClassArray());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE:
+        writeArrayEnumeratedType(objectArray->castToSceneEnumeratedTypeArray());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_PATH_NAME:
+        writeArrayPathName(objectArray->castToScenePathNameArray());
+        break;
+    case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+    case SceneObjectDataTypeEnum::SCENE_FLOAT:
+    case SceneObjectDataTypeEnum::SCENE_INTEGER:
+    case SceneObjectDataTypeEnum::SCENE_STRING:
+    case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE:
+        writeArrayPrimitiveType(objectArray->castToScenePrimitiveArray());
+        break;
+    }
+}
+
+void SceneXmlStreamWriter::startArray(const SceneObjectArray* objectArray)
+{
+    m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY);
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_TYPE,
+                                SceneObjectDataTypeEnum::toXmlName(objectArray->getDataType()));
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_NAME, objectArray->getName());
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_LENGTH,
+                                AString::number(objectArray->getNumberOfArrayElements()));
+}
+
+void SceneXmlStreamWriter::writeArrayPrimitiveType(const ScenePrimitiveArray* primitiveArray)
+{
+    if (primitiveArray == nullptr) {
+        return;
+    }
+    startArray(primitiveArray);
+    const int32_t n = primitiveArray->getNumberOfArrayElements();
+    for (int32_t i = 0; i < n; i++) {
+        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
+        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
+        m_xmlWriter->writeCharacters(primitiveArray->stringValue(i));
+        m_xmlWriter->writeEndElement();
+    }
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeArrayClass(const SceneClassArray* classArray)
+{
+    if (classArray == nullptr) {
+        return;
+    }
+    startArray(classArray);
+    const int32_t n = classArray->getNumberOfArrayElements();
+    for (int32_t i = 0; i < n; i++) {
+        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
+        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
+        writeSceneClass(classArray->getClassAtIndex(i));
+        m_xmlWriter->writeEndElement();
+    }
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeArrayEnumeratedType(const SceneEnumeratedTypeArray* enumeratedArray)
+{
+    if (enumeratedArray == nullptr) {
+        return;
+    }
+    startArray(enumeratedArray);
+    const int32_t n = enumeratedArray->getNumberOfArrayElements();
+    for (int32_t i = 0; i < n; i++) {
+        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
+        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
+        m_xmlWriter->writeCharacters(enumeratedArray->stringValue(i));
+        m_xmlWriter->writeEndElement();
+    }
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeArrayPathName(const ScenePathNameArray* pathNameArray)
+{
+    if (pathNameArray == nullptr) {
+        return;
+    }
+    startArray(pathNameArray);
+    const int32_t n = pathNameArray->getNumberOfArrayElements();
+    for (int32_t i = 0; i < n; i++) {
+        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
+        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
+        // A slot never set is written as an element with its index alone.
+        const ScenePathName* pathName = pathNameArray->getScenePathNameAtIndex(i);
+        if (pathName != nullptr) {
+            m_xmlWriter->writeCharacters(pathName->getRelativePathToSceneFile(m_sceneFileName));
+        }
+        m_xmlWriter->writeEndElement();
+    }
+    m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeMapObject(const SceneObjectMapIntegerKey* objectMap)
+{
+    if (objectMap == nullptr) {
+        return;
+    }
+    const SceneObjectDataTypeEnum::Enum dataType = objectMap->getDataType();
+    m_xmlWriter->writeStartElement(ELEMENT_OBJECT_MAP);
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_MAP_TYPE, SceneObjectDataTypeEnum::toXmlName(dataType));
+    m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_MAP_NAME, objectMap->getName());
+    for (const auto& kv : objectMap->getMap()) {
+        const SceneObject* value = kv.second;
+        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_MAP_VALUE);
+        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_MAP_VALUE_KEY, AString::number(kv.first));
+        switch (dataType) {
+        case SceneObjectDataTypeEnum::SCENE_INVALID:
+            break;
+        case SceneObjectDataTypeEnum::SCENE_CLASS:
+            writeSceneClass(value->castToSceneClass());
+            break;
+        case SceneObjectDataTypeEnum::SCENE_ENUMERATED_TYPE: {
+            const SceneEnumeratedType* e = value->castToSceneEnumeratedType();
+            if (e != nullptr) {
+                m_xmlWriter->writeCharacters(e->stringValue());
+            }
+            break;
+        }
+        case SceneObjectDataTypeEnum::SCENE_PATH_NAME: {
+            const ScenePathName* p = value->castToScenePathName();
+            if (p != nullptr) {
+                m_xmlWriter->writeCharacters(p->getRelativePathToSceneFile(m_sceneFileName));
+            }
+            break;
+        }
+        case SceneObjectDataTypeEnum::SCENE_BOOLEAN:
+        case SceneObjectDataTypeEnum::SCENE_FLOAT:
+        case SceneObjectDataTypeEnum::SCENE_INTEGER:
+        case SceneObjectDataTypeEnum::SCENE_STRING:
+        case SceneObjectDataTypeEnum::SCENE_UNSIGNED_BYTE: {
+            const ScenePrimitive* p = value->castToScenePrimitive();
+            if (p != nullptr) {
+                m_xmlWriter->writeCharacters(p->stringValue());
+            }
+            break;
+        }
+        }
+        m_xmlWriter->writeEndElement();
+    }
+    m_xmlWriter->writeEndElement();
+}

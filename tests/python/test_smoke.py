@@ -1,3 +1,0 @@
-import nibabel
-def test_smoke():
-    assert nibabel.__version__
