@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include <QCoreApplication>
+
 #include "AString.h"
 #include "GiftiDataArray.h"
 #include "GiftiEncodingEnum.h"
@@ -46,6 +48,8 @@ static void printSummary(const GiftiFile& file)
 
 int main(int argc, char** argv)
 {
+    // Remote names are fetched through the toolkit's network layer, which needs an application object.
+    QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::cerr << "usage: gifti_tool_driver convert IN OUT ENCODING | read IN | time-read IN N\n";
         return 2;
