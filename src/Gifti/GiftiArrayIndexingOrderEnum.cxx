@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-GiftiArrayIndexingOrderEnum::GiftiArrayIndexingOrderEnum(Enum enumValue, const AString& name, const AString& giftiName, int32_t integerCode)
+GiftiArrayIndexingOrderEnum::GiftiArrayIndexingOrderEnum(Enum enumValue, const AString& name, const AString& giftiName,
+                                                         int32_t integerCode)
     : m_enumValue(enumValue), m_name(name), m_giftiName(giftiName), m_integerCode(integerCode)
 {
 }

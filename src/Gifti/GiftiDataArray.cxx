@@ -44,8 +44,8 @@ void appendFloatText(std::string& out, const float value)
         return;
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value),
-                                      std::chars_format::general, 6);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value), std::chars_format::general, 6);
     out.append(buffer, result.ptr);
 }
 
@@ -91,8 +91,7 @@ GiftiDataArray::GiftiDataArray(const NiftiIntentEnum::Enum intent) : PelioObject
     getDataTypeAppropriateForIntent(m_intent, m_dataType);
 }
 
-GiftiDataArray::GiftiDataArray(const GiftiDataArray& o)
-    : PelioObject(o), TracksModificationInterface()
+GiftiDataArray::GiftiDataArray(const GiftiDataArray& o) : PelioObject(o), TracksModificationInterface()
 {
     initializeMembersGiftiDataArray();
     copyHelperGiftiDataArray(o);
@@ -199,13 +198,13 @@ void GiftiDataArray::invalidateCachedExtremes()
 uint32_t GiftiDataArray::dataTypeSize(const NiftiDataTypeEnum::Enum dataType)
 {
     switch (dataType) {
-        case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
-            return 1;
-        case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-        case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-            return 4;
-        default:
-            return 0;
+    case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
+        return 1;
+    case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
+    case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -276,17 +275,17 @@ void GiftiDataArray::updateDataPointers()
         return;
     }
     switch (m_dataType) {
-        case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-            m_dataPointerFloat = reinterpret_cast<float*>(m_data.data());
-            break;
-        case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-            m_dataPointerInt = reinterpret_cast<int32_t*>(m_data.data());
-            break;
-        case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
-            m_dataPointerUByte = m_data.data();
-            break;
-        default:
-            break;
+    case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
+        m_dataPointerFloat = reinterpret_cast<float*>(m_data.data());
+        break;
+    case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
+        m_dataPointerInt = reinterpret_cast<int32_t*>(m_data.data());
+        break;
+    case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
+        m_dataPointerUByte = m_data.data();
+        break;
+    default:
+        break;
     }
 }
 
@@ -517,10 +516,9 @@ const DescriptiveStatistics* GiftiDataArray::getDescriptiveStatistics(const floa
         if (!m_descriptiveStatisticsLimited) {
             m_descriptiveStatisticsLimited.reset(new DescriptiveStatistics(100, 1001));
         }
-        m_descriptiveStatisticsLimited->update(m_dataPointerFloat, getTotalNumberOfElements(),
-                                               mostPositiveValueInclusive, leastPositiveValueInclusive,
-                                               leastNegativeValueInclusive, mostNegativeValueInclusive,
-                                               includeZeroValues);
+        m_descriptiveStatisticsLimited->update(
+            m_dataPointerFloat, getTotalNumberOfElements(), mostPositiveValueInclusive, leastPositiveValueInclusive,
+            leastNegativeValueInclusive, mostNegativeValueInclusive, includeZeroValues);
     }
     return m_descriptiveStatisticsLimited.get();
 }
@@ -588,8 +586,8 @@ const Histogram* GiftiDataArray::getHistogram(const int32_t numberOfBuckets, con
                       (includeZeroValues == m_histogramLimitedIncludeZeros);
     if (build || stale || !same) {
         m_histogramLimited->update(numberOfBuckets, m_dataPointerFloat, getTotalNumberOfElements(),
-                                   mostPositiveValueInclusive, leastPositiveValueInclusive,
-                                   leastNegativeValueInclusive, mostNegativeValueInclusive, includeZeroValues);
+                                   mostPositiveValueInclusive, leastPositiveValueInclusive, leastNegativeValueInclusive,
+                                   mostNegativeValueInclusive, includeZeroValues);
         m_histogramLimitedNumberOfBuckets = numberOfBuckets;
         m_histogramLimitedValues[0] = mostPositiveValueInclusive;
         m_histogramLimitedValues[1] = leastPositiveValueInclusive;
@@ -677,78 +675,78 @@ void GiftiDataArray::writeAsXML(std::ostream& stream, std::ostream* externalFile
     const int64_t totalBytes = static_cast<int64_t>(m_data.size());
     const bool supported = (dataTypeSize(m_dataType) > 0);
     switch (encoding) {
-        case GiftiEncodingEnum::ASCII: {
-            xmlWriter.writeStartElement(GiftiXmlElements::TAG_DATA);
-            const int64_t numRows = m_dimensions[0];
-            int64_t valuesPerRow = 1;
-            for (size_t d = 1; d < m_dimensions.size(); d++) {
-                valuesPerRow *= m_dimensions[d];
-            }
-            std::string line;
-            for (int64_t r = 0; r < numRows; r++) {
-                line.assign(6, ' ');
-                if (!supported) {
-                    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-                    throwUnsupportedDataType(m_dataType);
-                }
-                const int64_t first = r * valuesPerRow;
-                for (int64_t i = first; i < first + valuesPerRow; i++) {
-                    switch (m_dataType) {
-                        case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-                            appendFloatText(line, m_dataPointerFloat[i]);
-                            break;
-                        case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-                            appendIntText(line, m_dataPointerInt[i]);
-                            break;
-                        default:
-                            appendIntText(line, m_dataPointerUByte[i]);
-                            break;
-                    }
-                    line += ' ';
-                }
-                line += '\n';
+    case GiftiEncodingEnum::ASCII: {
+        xmlWriter.writeStartElement(GiftiXmlElements::TAG_DATA);
+        const int64_t numRows = m_dimensions[0];
+        int64_t valuesPerRow = 1;
+        for (size_t d = 1; d < m_dimensions.size(); d++) {
+            valuesPerRow *= m_dimensions[d];
+        }
+        std::string line;
+        for (int64_t r = 0; r < numRows; r++) {
+            line.assign(6, ' ');
+            if (!supported) {
                 stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-            }
-            xmlWriter.writeEndElement();
-            break;
-        }
-        case GiftiEncodingEnum::BASE64_BINARY:
-        case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
-            if (!supported) {
                 throwUnsupportedDataType(m_dataType);
             }
-            const unsigned char* bytes = m_data.data();
-            int64_t numBytes = totalBytes;
-            std::vector<unsigned char> compressed;
-            if (encoding == GiftiEncodingEnum::GZIP_BASE64_BINARY) {
-                DataCompressZLib compressor;
-                compressed.resize(DataCompressZLib::getMaximumCompressionSpace(totalBytes));
-                numBytes = static_cast<int64_t>(
-                    compressor.compressData(bytes, totalBytes, compressed.data(), compressed.size()));
-                bytes = compressed.data();
+            const int64_t first = r * valuesPerRow;
+            for (int64_t i = first; i < first + valuesPerRow; i++) {
+                switch (m_dataType) {
+                case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
+                    appendFloatText(line, m_dataPointerFloat[i]);
+                    break;
+                case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
+                    appendIntText(line, m_dataPointerInt[i]);
+                    break;
+                default:
+                    appendIntText(line, m_dataPointerUByte[i]);
+                    break;
+                }
+                line += ' ';
             }
-            std::vector<unsigned char> text(((numBytes + 2) / 3) * 4 + 1);
-            const int64_t textLength = Base64::encode(bytes, numBytes, text.data(), false);
-            // The text can be huge: it bypasses the writer's character filtering (Base64 needs none).
-            stream << "   <" << GiftiXmlElements::TAG_DATA.toStdString() << ">";
-            stream.write(reinterpret_cast<const char*>(text.data()), textLength);
-            stream << "</" << GiftiXmlElements::TAG_DATA.toStdString() << ">\n";
-            break;
+            line += '\n';
+            stream.write(line.data(), static_cast<std::streamsize>(line.size()));
         }
-        case GiftiEncodingEnum::EXTERNAL_FILE_BINARY: {
-            if (!supported) {
-                throwUnsupportedDataType(m_dataType);
-            }
-            if (externalFileOutputStream == nullptr) {
-                throw GiftiException("No output stream for external file.");
-            }
-            externalFileOutputStream->write(reinterpret_cast<const char*>(m_data.data()), totalBytes);
-            if (externalFileOutputStream->bad()) {
-                throw GiftiException("Output stream for external file reports its status as bad.");
-            }
-            xmlWriter.writeElementNoSpace(GiftiXmlElements::TAG_DATA, "");
-            break;
+        xmlWriter.writeEndElement();
+        break;
+    }
+    case GiftiEncodingEnum::BASE64_BINARY:
+    case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
+        if (!supported) {
+            throwUnsupportedDataType(m_dataType);
         }
+        const unsigned char* bytes = m_data.data();
+        int64_t numBytes = totalBytes;
+        std::vector<unsigned char> compressed;
+        if (encoding == GiftiEncodingEnum::GZIP_BASE64_BINARY) {
+            DataCompressZLib compressor;
+            compressed.resize(DataCompressZLib::getMaximumCompressionSpace(totalBytes));
+            numBytes =
+                static_cast<int64_t>(compressor.compressData(bytes, totalBytes, compressed.data(), compressed.size()));
+            bytes = compressed.data();
+        }
+        std::vector<unsigned char> text(((numBytes + 2) / 3) * 4 + 1);
+        const int64_t textLength = Base64::encode(bytes, numBytes, text.data(), false);
+        // The text can be huge: it bypasses the writer's character filtering (Base64 needs none).
+        stream << "   <" << GiftiXmlElements::TAG_DATA.toStdString() << ">";
+        stream.write(reinterpret_cast<const char*>(text.data()), textLength);
+        stream << "</" << GiftiXmlElements::TAG_DATA.toStdString() << ">\n";
+        break;
+    }
+    case GiftiEncodingEnum::EXTERNAL_FILE_BINARY: {
+        if (!supported) {
+            throwUnsupportedDataType(m_dataType);
+        }
+        if (externalFileOutputStream == nullptr) {
+            throw GiftiException("No output stream for external file.");
+        }
+        externalFileOutputStream->write(reinterpret_cast<const char*>(m_data.data()), totalBytes);
+        if (externalFileOutputStream->bad()) {
+            throw GiftiException("Output stream for external file reports its status as bad.");
+        }
+        xmlWriter.writeElementNoSpace(GiftiXmlElements::TAG_DATA, "");
+        break;
+    }
     }
 
     xmlWriter.writeEndElement();
@@ -786,8 +784,8 @@ void GiftiDataArray::readAsciiText(const AString& text, const int64_t numberOfEl
             if (result.ec == std::errc::result_out_of_range) {
                 // Stream parsing saturates too large magnitudes and flushes tiny ones.
                 const double d = std::strtod(std::string(pos, result.ptr).c_str(), nullptr);
-                value = static_cast<float>(std::clamp(d, -static_cast<double>(LARGEST_FLOAT),
-                                                      static_cast<double>(LARGEST_FLOAT)));
+                value = static_cast<float>(
+                    std::clamp(d, -static_cast<double>(LARGEST_FLOAT), static_cast<double>(LARGEST_FLOAT)));
                 if (std::fabs(d) < 1.0) {
                     value = 0.0f;
                 }
@@ -829,32 +827,31 @@ void GiftiDataArray::checkDimensionsAgainstText(const AString& text, const std::
     const int64_t dataSize = numberOfElements * dataTypeSize(dataType);
     const int64_t textLength = text.size();
     switch (encoding) {
-        case GiftiEncodingEnum::ASCII:
-            // Every number takes at least one character.
-            if (numberOfElements > textLength) {
-                throw GiftiException("premature end of ascii-encoded gifti array");
-            }
-            break;
-        case GiftiEncodingEnum::BASE64_BINARY:
-            if (dataSize > (textLength / 4) * 3) {
-                const QByteArray bytes = text.toLatin1();
-                std::vector<unsigned char> scratch((textLength / 4) * 3 + 3);
-                const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                                       static_cast<int64_t>(scratch.size()), scratch.data(),
-                                                       textLength);
-                throw GiftiException("Decoding of Base64 Binary data failed.\nDecoded " + AString::number(decoded) +
-                                     " bytes but should be " + AString::number(dataSize) + " bytes.");
-            }
-            break;
-        case GiftiEncodingEnum::GZIP_BASE64_BINARY:
-            // zlib cannot expand data by more than about 1032 to 1.
-            if (dataSize > ((textLength / 4) * 3) * 1100 + 4096) {
-                throw GiftiException("Decompression of Binary data failed.\nUncompressed 0 bytes but should be " +
-                                     AString::number(dataSize) + " bytes.");
-            }
-            break;
-        case GiftiEncodingEnum::EXTERNAL_FILE_BINARY:
-            break;
+    case GiftiEncodingEnum::ASCII:
+        // Every number takes at least one character.
+        if (numberOfElements > textLength) {
+            throw GiftiException("premature end of ascii-encoded gifti array");
+        }
+        break;
+    case GiftiEncodingEnum::BASE64_BINARY:
+        if (dataSize > (textLength / 4) * 3) {
+            const QByteArray bytes = text.toLatin1();
+            std::vector<unsigned char> scratch((textLength / 4) * 3 + 3);
+            const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                   static_cast<int64_t>(scratch.size()), scratch.data(), textLength);
+            throw GiftiException("Decoding of Base64 Binary data failed.\nDecoded " + AString::number(decoded) +
+                                 " bytes but should be " + AString::number(dataSize) + " bytes.");
+        }
+        break;
+    case GiftiEncodingEnum::GZIP_BASE64_BINARY:
+        // zlib cannot expand data by more than about 1032 to 1.
+        if (dataSize > ((textLength / 4) * 3) * 1100 + 4096) {
+            throw GiftiException("Decompression of Binary data failed.\nUncompressed 0 bytes but should be " +
+                                 AString::number(dataSize) + " bytes.");
+        }
+        break;
+    case GiftiEncodingEnum::EXTERNAL_FILE_BINARY:
+        break;
     }
 }
 
@@ -863,8 +860,8 @@ void GiftiDataArray::readFromText(AString text, const GiftiEndianEnum::Enum data
                                   const NiftiDataTypeEnum::Enum dataTypeForReading,
                                   const std::vector<int64_t>& dimensionsForReading,
                                   const GiftiEncodingEnum::Enum encodingForReading,
-                                  const AString& externalFileNameForReading,
-                                  const int64_t externalFileOffsetForReading, const bool isReadOnlyMetaData)
+                                  const AString& externalFileNameForReading, const int64_t externalFileOffsetForReading,
+                                  const bool isReadOnlyMetaData)
 {
     const NiftiDataTypeEnum::Enum requiredDataType = m_dataType;
     m_dataType = dataTypeForReading;
@@ -888,74 +885,70 @@ void GiftiDataArray::readFromText(AString text, const GiftiEndianEnum::Enum data
         const int64_t numberOfElements = getTotalNumberOfElements();
         const int64_t dataSize = static_cast<int64_t>(m_data.size());
         switch (m_encoding) {
-            case GiftiEncodingEnum::ASCII:
-                readAsciiText(text, numberOfElements);
-                m_endian = getSystemEndian();
-                break;
-            case GiftiEncodingEnum::BASE64_BINARY: {
-                const QByteArray bytes = text.toLatin1();
-                const int64_t decoded =
-                    Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()), dataSize, m_data.data(),
-                                   bytes.size());
-                if (decoded != dataSize) {
-                    throw GiftiException("Decoding of Base64 Binary data failed.\nDecoded " +
-                                         AString::number(decoded) + " bytes but should be " +
-                                         AString::number(dataSize) + " bytes.");
-                }
-                break;
+        case GiftiEncodingEnum::ASCII:
+            readAsciiText(text, numberOfElements);
+            m_endian = getSystemEndian();
+            break;
+        case GiftiEncodingEnum::BASE64_BINARY: {
+            const QByteArray bytes = text.toLatin1();
+            const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()), dataSize,
+                                                   m_data.data(), bytes.size());
+            if (decoded != dataSize) {
+                throw GiftiException("Decoding of Base64 Binary data failed.\nDecoded " + AString::number(decoded) +
+                                     " bytes but should be " + AString::number(dataSize) + " bytes.");
             }
-            case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
-                const QByteArray bytes = text.toLatin1();
-                const int64_t textLength = bytes.size();
-                std::vector<unsigned char> work(textLength - textLength / 4 + 10);
-                const int64_t decoded =
-                    Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                   static_cast<int64_t>(work.size()), work.data(), textLength);
-                if (decoded <= 0) {
-                    throw GiftiException("Decoding of GZip Base64 Binary data failed.Decoded 0 bytes but should be " +
-                                         AString::number(dataSize) + " bytes.");
-                }
-                DataCompressZLib decompressor;
-                const int64_t uncompressed =
-                    (dataSize > 0)
-                        ? static_cast<int64_t>(decompressor.uncompressData(work.data(), decoded, m_data.data(), dataSize))
-                        : 0;
-                if (uncompressed != dataSize) {
-                    throw GiftiException("Decompression of Binary data failed.\nUncompressed " +
-                                         AString::number(uncompressed) + " bytes but should be " +
-                                         AString::number(dataSize) + " bytes.");
-                }
-                break;
+            break;
+        }
+        case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
+            const QByteArray bytes = text.toLatin1();
+            const int64_t textLength = bytes.size();
+            std::vector<unsigned char> work(textLength - textLength / 4 + 10);
+            const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                   static_cast<int64_t>(work.size()), work.data(), textLength);
+            if (decoded <= 0) {
+                throw GiftiException("Decoding of GZip Base64 Binary data failed.Decoded 0 bytes but should be " +
+                                     AString::number(dataSize) + " bytes.");
             }
-            case GiftiEncodingEnum::EXTERNAL_FILE_BINARY: {
-                if (externalFileNameForReading.isEmpty()) {
-                    throw GiftiException("External file name is empty.");
-                }
-                std::ifstream file(externalFileNameForReading.toLocal8Bit().toStdString(),
-                                   std::ios::in | std::ios::binary);
-                if (!file.good()) {
-                    throw GiftiException("Error opening \"" + externalFileNameForReading + "\"");
-                }
-                bool seekOk = (externalFileOffsetForReading >= 0);
-                if (seekOk) {
-                    file.seekg(externalFileOffsetForReading, std::ios::beg);
-                    seekOk = !file.fail();
-                }
-                if (!seekOk) {
-                    throw GiftiException("Error seeking to \"" + AString::number(externalFileOffsetForReading) +
-                                         "\" in \"" + externalFileNameForReading + "\"");
-                }
-                if (!supported) {
-                    throwUnsupportedDataType(m_dataType);
-                }
-                file.read(reinterpret_cast<char*>(m_data.data()), dataSize);
-                if (file.gcount() != dataSize) {
-                    throw GiftiException("Tried to read " + AString::number(dataSize) + " from " +
-                                         AString::number(externalFileOffsetForReading) + " but failed");
-                }
-                file.close();
-                break;
+            DataCompressZLib decompressor;
+            const int64_t uncompressed =
+                (dataSize > 0)
+                    ? static_cast<int64_t>(decompressor.uncompressData(work.data(), decoded, m_data.data(), dataSize))
+                    : 0;
+            if (uncompressed != dataSize) {
+                throw GiftiException("Decompression of Binary data failed.\nUncompressed " +
+                                     AString::number(uncompressed) + " bytes but should be " +
+                                     AString::number(dataSize) + " bytes.");
             }
+            break;
+        }
+        case GiftiEncodingEnum::EXTERNAL_FILE_BINARY: {
+            if (externalFileNameForReading.isEmpty()) {
+                throw GiftiException("External file name is empty.");
+            }
+            std::ifstream file(externalFileNameForReading.toLocal8Bit().toStdString(), std::ios::in | std::ios::binary);
+            if (!file.good()) {
+                throw GiftiException("Error opening \"" + externalFileNameForReading + "\"");
+            }
+            bool seekOk = (externalFileOffsetForReading >= 0);
+            if (seekOk) {
+                file.seekg(externalFileOffsetForReading, std::ios::beg);
+                seekOk = !file.fail();
+            }
+            if (!seekOk) {
+                throw GiftiException("Error seeking to \"" + AString::number(externalFileOffsetForReading) +
+                                     "\" in \"" + externalFileNameForReading + "\"");
+            }
+            if (!supported) {
+                throwUnsupportedDataType(m_dataType);
+            }
+            file.read(reinterpret_cast<char*>(m_data.data()), dataSize);
+            if (file.gcount() != dataSize) {
+                throw GiftiException("Tried to read " + AString::number(dataSize) + " from " +
+                                     AString::number(externalFileOffsetForReading) + " but failed");
+            }
+            file.close();
+            break;
+        }
         }
 
         if (m_encoding != GiftiEncodingEnum::ASCII) {
@@ -1000,30 +993,30 @@ void GiftiDataArray::convertToDataType(const NiftiDataTypeEnum::Enum newDataType
         }
         for (int64_t i = 0; i < n; i++) {
             switch (newDataType) {
-                case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
-                    if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_INT32) {
-                        m_dataPointerUByte[i] = static_cast<uint8_t>(copy.m_dataPointerInt[i] & 0xFF);
-                    } else if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32) {
-                        m_dataPointerUByte[i] =
-                            static_cast<uint8_t>(static_cast<uint32_t>(floatToInt32(copy.m_dataPointerFloat[i])) & 0xFF);
-                    }
-                    break;
-                case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-                    if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_UINT8) {
-                        m_dataPointerInt[i] = copy.m_dataPointerUByte[i];
-                    } else if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32) {
-                        m_dataPointerInt[i] = floatToInt32(copy.m_dataPointerFloat[i]);
-                    }
-                    break;
-                case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-                    if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_UINT8) {
-                        m_dataPointerFloat[i] = copy.m_dataPointerUByte[i];
-                    } else if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_INT32) {
-                        m_dataPointerFloat[i] = static_cast<float>(copy.m_dataPointerInt[i]);
-                    }
-                    break;
-                default:
-                    break;
+            case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
+                if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_INT32) {
+                    m_dataPointerUByte[i] = static_cast<uint8_t>(copy.m_dataPointerInt[i] & 0xFF);
+                } else if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32) {
+                    m_dataPointerUByte[i] =
+                        static_cast<uint8_t>(static_cast<uint32_t>(floatToInt32(copy.m_dataPointerFloat[i])) & 0xFF);
+                }
+                break;
+            case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
+                if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_UINT8) {
+                    m_dataPointerInt[i] = copy.m_dataPointerUByte[i];
+                } else if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32) {
+                    m_dataPointerInt[i] = floatToInt32(copy.m_dataPointerFloat[i]);
+                }
+                break;
+            case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
+                if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_UINT8) {
+                    m_dataPointerFloat[i] = copy.m_dataPointerUByte[i];
+                } else if (oldType == NiftiDataTypeEnum::NIFTI_TYPE_INT32) {
+                    m_dataPointerFloat[i] = static_cast<float>(copy.m_dataPointerInt[i]);
+                }
+                break;
+            default:
+                break;
             }
         }
     }
@@ -1054,8 +1047,7 @@ void GiftiDataArray::convertArrayIndexingOrder()
                 }
             } else {
                 const std::vector<uint8_t> copy(m_data);
-                const bool fromColumnMajor =
-                    (m_arrayIndexingOrder == GiftiArrayIndexingOrderEnum::COLUMN_MAJOR_ORDER);
+                const bool fromColumnMajor = (m_arrayIndexingOrder == GiftiArrayIndexingOrderEnum::COLUMN_MAJOR_ORDER);
                 for (int64_t i = 0; i < numRows; i++) {
                     for (int64_t j = 0; j < numCols; j++) {
                         const int64_t columnMajor = i + j * numRows;

@@ -32,13 +32,9 @@ GiftiFile::GiftiFile()
 GiftiFile::GiftiFile(const AString& descriptiveName, const NiftiIntentEnum::Enum defaultDataArrayIntent,
                      const NiftiDataTypeEnum::Enum defaultDataType, const AString& defaultExtension,
                      const bool dataAreIndicesIntoLabelTable)
-    : DataFile(),
-      m_encodingForWriting(defaultEncodingForWriting),
-      m_defaultDataType(defaultDataType),
-      m_defaultDataArrayIntent(defaultDataArrayIntent),
-      m_dataAreIndicesIntoLabelTable(dataAreIndicesIntoLabelTable),
-      m_descriptiveName(descriptiveName),
-      m_defaultExtension(defaultExtension)
+    : DataFile(), m_encodingForWriting(defaultEncodingForWriting), m_defaultDataType(defaultDataType),
+      m_defaultDataArrayIntent(defaultDataArrayIntent), m_dataAreIndicesIntoLabelTable(dataAreIndicesIntoLabelTable),
+      m_descriptiveName(descriptiveName), m_defaultExtension(defaultExtension)
 {
 }
 
@@ -488,38 +484,38 @@ void GiftiFile::procesNiftiIntentNodeIndexArrays()
                                  "file.");
         }
         switch (gda->getDataType()) {
-            case NiftiDataTypeEnum::NIFTI_TYPE_UINT8: {
-                std::vector<uint8_t> buffer(numNodes, 0);
-                const uint8_t* values = gda->getDataPointerUByte();
-                for (int32_t k = 0; k < numIndices; k++) {
-                    buffer[indices[k]] = values[k];
-                }
-                gda->setDimensions({numNodes});
-                std::copy(buffer.begin(), buffer.end(), gda->getDataPointerUByte());
-                break;
+        case NiftiDataTypeEnum::NIFTI_TYPE_UINT8: {
+            std::vector<uint8_t> buffer(numNodes, 0);
+            const uint8_t* values = gda->getDataPointerUByte();
+            for (int32_t k = 0; k < numIndices; k++) {
+                buffer[indices[k]] = values[k];
             }
-            case NiftiDataTypeEnum::NIFTI_TYPE_INT32: {
-                std::vector<int32_t> buffer(numNodes, 0);
-                const int32_t* values = gda->getDataPointerInt();
-                for (int32_t k = 0; k < numIndices; k++) {
-                    buffer[indices[k]] = values[k];
-                }
-                gda->setDimensions({numNodes});
-                std::copy(buffer.begin(), buffer.end(), gda->getDataPointerInt());
-                break;
+            gda->setDimensions({numNodes});
+            std::copy(buffer.begin(), buffer.end(), gda->getDataPointerUByte());
+            break;
+        }
+        case NiftiDataTypeEnum::NIFTI_TYPE_INT32: {
+            std::vector<int32_t> buffer(numNodes, 0);
+            const int32_t* values = gda->getDataPointerInt();
+            for (int32_t k = 0; k < numIndices; k++) {
+                buffer[indices[k]] = values[k];
             }
-            case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32: {
-                std::vector<float> buffer(numNodes, 0.0f);
-                const float* values = gda->getDataPointerFloat();
-                for (int32_t k = 0; k < numIndices; k++) {
-                    buffer[indices[k]] = values[k];
-                }
-                gda->setDimensions({numNodes});
-                std::copy(buffer.begin(), buffer.end(), gda->getDataPointerFloat());
-                break;
+            gda->setDimensions({numNodes});
+            std::copy(buffer.begin(), buffer.end(), gda->getDataPointerInt());
+            break;
+        }
+        case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32: {
+            std::vector<float> buffer(numNodes, 0.0f);
+            const float* values = gda->getDataPointerFloat();
+            for (int32_t k = 0; k < numIndices; k++) {
+                buffer[indices[k]] = values[k];
             }
-            default:
-                break;
+            gda->setDimensions({numNodes});
+            std::copy(buffer.begin(), buffer.end(), gda->getDataPointerFloat());
+            break;
+        }
+        default:
+            break;
         }
     }
     removeDataArray(nodeIndexArray);
@@ -574,43 +570,43 @@ bool GiftiFile::compareFileForUnitTesting(const GiftiFile* gf, const float toler
             }
             int64_t count = 0;
             switch (a->getDataType()) {
-                case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32: {
-                    const float* pa = a->getDataPointerFloat();
-                    const float* pb = b->getDataPointerFloat();
-                    for (int64_t k = 0; k < n; k++) {
-                        if (std::fabs(pa[k] - pb[k]) > tolerance) {
-                            count++;
-                        }
+            case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32: {
+                const float* pa = a->getDataPointerFloat();
+                const float* pb = b->getDataPointerFloat();
+                for (int64_t k = 0; k < n; k++) {
+                    if (std::fabs(pa[k] - pb[k]) > tolerance) {
+                        count++;
                     }
-                    break;
                 }
-                case NiftiDataTypeEnum::NIFTI_TYPE_INT32: {
-                    const int32_t* pa = a->getDataPointerInt();
-                    const int32_t* pb = b->getDataPointerInt();
-                    const float intTolerance = static_cast<float>(GiftiDataArray::floatToInt32(tolerance));
-                    for (int64_t k = 0; k < n; k++) {
-                        const int64_t diff = static_cast<int64_t>(pa[k]) - pb[k];
-                        if (static_cast<float>(std::llabs(diff)) > intTolerance) {
-                            count++;
-                        }
+                break;
+            }
+            case NiftiDataTypeEnum::NIFTI_TYPE_INT32: {
+                const int32_t* pa = a->getDataPointerInt();
+                const int32_t* pb = b->getDataPointerInt();
+                const float intTolerance = static_cast<float>(GiftiDataArray::floatToInt32(tolerance));
+                for (int64_t k = 0; k < n; k++) {
+                    const int64_t diff = static_cast<int64_t>(pa[k]) - pb[k];
+                    if (static_cast<float>(std::llabs(diff)) > intTolerance) {
+                        count++;
                     }
-                    break;
                 }
-                case NiftiDataTypeEnum::NIFTI_TYPE_UINT8: {
-                    const uint8_t* pa = a->getDataPointerUByte();
-                    const uint8_t* pb = b->getDataPointerUByte();
-                    const float clamped = std::isnan(tolerance) ? 0.0f : std::min(std::max(tolerance, 0.0f), 255.0f);
-                    const float byteTolerance = static_cast<float>(static_cast<uint8_t>(clamped));
-                    for (int64_t k = 0; k < n; k++) {
-                        const int32_t diff = static_cast<int32_t>(pa[k]) - static_cast<int32_t>(pb[k]);
-                        if (static_cast<float>(std::abs(diff)) > byteTolerance) {
-                            count++;
-                        }
+                break;
+            }
+            case NiftiDataTypeEnum::NIFTI_TYPE_UINT8: {
+                const uint8_t* pa = a->getDataPointerUByte();
+                const uint8_t* pb = b->getDataPointerUByte();
+                const float clamped = std::isnan(tolerance) ? 0.0f : std::min(std::max(tolerance, 0.0f), 255.0f);
+                const float byteTolerance = static_cast<float>(static_cast<uint8_t>(clamped));
+                for (int64_t k = 0; k < n; k++) {
+                    const int32_t diff = static_cast<int32_t>(pa[k]) - static_cast<int32_t>(pb[k]);
+                    if (static_cast<float>(std::abs(diff)) > byteTolerance) {
+                        count++;
                     }
-                    break;
                 }
-                default:
-                    break;
+                break;
+            }
+            default:
+                break;
             }
             if (count > 0) {
                 messageOut += "ERROR: There are " + AString::number(count) +

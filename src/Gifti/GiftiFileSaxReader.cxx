@@ -73,79 +73,78 @@ void GiftiFileSaxReader::startElement(const AString& namespaceURI, const AString
 {
     const STATE previousState = m_state;
     switch (m_state) {
-        case STATE_NONE:
-            if (qName != GiftiXmlElements::TAG_GIFTI) {
-                throw XmlSaxParserException("Root element is \"" + qName + "\" but should be " +
-                                            GiftiXmlElements::TAG_GIFTI);
-            }
-            checkVersion(attributes);
-            m_state = STATE_GIFTI;
-            break;
-        case STATE_GIFTI:
-            if (qName == GiftiXmlElements::TAG_METADATA) {
-                m_state = STATE_METADATA;
-                m_metaDataSaxReader = new GiftiMetaDataSaxReader(m_giftiFile->getMetaData());
-                m_metaDataSaxReader->startElement(namespaceURI, localName, qName, attributes);
-            } else if (qName == GiftiXmlElements::TAG_DATA_ARRAY) {
-                createDataArray(attributes);
-                m_state = STATE_DATA_ARRAY;
-            } else if (qName == GiftiXmlElements::TAG_LABEL_TABLE) {
-                m_state = STATE_LABEL_TABLE;
-                m_labelTableSaxReader = new GiftiLabelTableSaxReader(m_giftiFile->getLabelTable());
-                m_labelTableSaxReader->startElement(namespaceURI, localName, qName, attributes);
-            } else {
-                throw XmlSaxParserException(childListMessage(
-                    GiftiXmlElements::TAG_GIFTI, qName,
-                    {GiftiXmlElements::TAG_METADATA, GiftiXmlElements::TAG_DATA_ARRAY,
-                     GiftiXmlElements::TAG_LABEL_TABLE}));
-            }
-            break;
-        case STATE_METADATA:
+    case STATE_NONE:
+        if (qName != GiftiXmlElements::TAG_GIFTI) {
+            throw XmlSaxParserException("Root element is \"" + qName + "\" but should be " +
+                                        GiftiXmlElements::TAG_GIFTI);
+        }
+        checkVersion(attributes);
+        m_state = STATE_GIFTI;
+        break;
+    case STATE_GIFTI:
+        if (qName == GiftiXmlElements::TAG_METADATA) {
+            m_state = STATE_METADATA;
+            m_metaDataSaxReader = new GiftiMetaDataSaxReader(m_giftiFile->getMetaData());
             m_metaDataSaxReader->startElement(namespaceURI, localName, qName, attributes);
-            break;
-        case STATE_LABEL_TABLE:
+        } else if (qName == GiftiXmlElements::TAG_DATA_ARRAY) {
+            createDataArray(attributes);
+            m_state = STATE_DATA_ARRAY;
+        } else if (qName == GiftiXmlElements::TAG_LABEL_TABLE) {
+            m_state = STATE_LABEL_TABLE;
+            m_labelTableSaxReader = new GiftiLabelTableSaxReader(m_giftiFile->getLabelTable());
             m_labelTableSaxReader->startElement(namespaceURI, localName, qName, attributes);
-            break;
-        case STATE_DATA_ARRAY:
-            if (qName == GiftiXmlElements::TAG_METADATA) {
-                m_state = STATE_METADATA;
-                m_metaDataSaxReader = new GiftiMetaDataSaxReader(m_dataArray->getMetaData());
-                m_metaDataSaxReader->startElement(namespaceURI, localName, qName, attributes);
-            } else if (qName == GiftiXmlElements::TAG_DATA) {
-                m_state = STATE_DATA;
-            } else if (qName == GiftiXmlElements::TAG_COORDINATE_TRANSFORMATION_MATRIX) {
-                m_state = STATE_COORDINATE_TRANSFORM_MATRIX;
-                m_dataArray->addMatrix(Matrix4x4());
-                m_transformMatrix = m_dataArray->getMatrix(m_dataArray->getNumberOfMatrices() - 1);
-            } else {
-                throw XmlSaxParserException(childListMessage(
-                    GiftiXmlElements::TAG_DATA_ARRAY, qName,
-                    {GiftiXmlElements::TAG_METADATA, GiftiXmlElements::TAG_COORDINATE_TRANSFORMATION_MATRIX,
-                     GiftiXmlElements::TAG_DATA}));
-            }
-            break;
-        case STATE_COORDINATE_TRANSFORM_MATRIX:
-            if (qName == GiftiXmlElements::TAG_MATRIX_DATA_SPACE) {
-                m_state = STATE_DATA_SPACE;
-            } else if (qName == GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE) {
-                m_state = STATE_TRANSFORMED_SPACE;
-            } else if (qName == GiftiXmlElements::TAG_MATRIX_DATA) {
-                m_state = STATE_MATRIX_DATA;
-            } else {
-                throw XmlSaxParserException(childListMessage(
-                    GiftiXmlElements::TAG_COORDINATE_TRANSFORMATION_MATRIX, qName,
-                    {GiftiXmlElements::TAG_MATRIX_DATA_SPACE, GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE,
-                     GiftiXmlElements::TAG_MATRIX_DATA}));
-            }
-            break;
-        case STATE_DATA:
-            throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_DATA, qName));
-        case STATE_DATA_SPACE:
-            throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_MATRIX_DATA_SPACE, qName));
-        case STATE_TRANSFORMED_SPACE:
-            throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE, qName));
-        case STATE_MATRIX_DATA:
-            throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_MATRIX_DATA, qName));
+        } else {
+            throw XmlSaxParserException(childListMessage(
+                GiftiXmlElements::TAG_GIFTI, qName,
+                {GiftiXmlElements::TAG_METADATA, GiftiXmlElements::TAG_DATA_ARRAY, GiftiXmlElements::TAG_LABEL_TABLE}));
+        }
+        break;
+    case STATE_METADATA:
+        m_metaDataSaxReader->startElement(namespaceURI, localName, qName, attributes);
+        break;
+    case STATE_LABEL_TABLE:
+        m_labelTableSaxReader->startElement(namespaceURI, localName, qName, attributes);
+        break;
+    case STATE_DATA_ARRAY:
+        if (qName == GiftiXmlElements::TAG_METADATA) {
+            m_state = STATE_METADATA;
+            m_metaDataSaxReader = new GiftiMetaDataSaxReader(m_dataArray->getMetaData());
+            m_metaDataSaxReader->startElement(namespaceURI, localName, qName, attributes);
+        } else if (qName == GiftiXmlElements::TAG_DATA) {
+            m_state = STATE_DATA;
+        } else if (qName == GiftiXmlElements::TAG_COORDINATE_TRANSFORMATION_MATRIX) {
+            m_state = STATE_COORDINATE_TRANSFORM_MATRIX;
+            m_dataArray->addMatrix(Matrix4x4());
+            m_transformMatrix = m_dataArray->getMatrix(m_dataArray->getNumberOfMatrices() - 1);
+        } else {
+            throw XmlSaxParserException(
+                childListMessage(GiftiXmlElements::TAG_DATA_ARRAY, qName,
+                                 {GiftiXmlElements::TAG_METADATA,
+                                  GiftiXmlElements::TAG_COORDINATE_TRANSFORMATION_MATRIX, GiftiXmlElements::TAG_DATA}));
+        }
+        break;
+    case STATE_COORDINATE_TRANSFORM_MATRIX:
+        if (qName == GiftiXmlElements::TAG_MATRIX_DATA_SPACE) {
+            m_state = STATE_DATA_SPACE;
+        } else if (qName == GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE) {
+            m_state = STATE_TRANSFORMED_SPACE;
+        } else if (qName == GiftiXmlElements::TAG_MATRIX_DATA) {
+            m_state = STATE_MATRIX_DATA;
+        } else {
+            throw XmlSaxParserException(
+                childListMessage(GiftiXmlElements::TAG_COORDINATE_TRANSFORMATION_MATRIX, qName,
+                                 {GiftiXmlElements::TAG_MATRIX_DATA_SPACE,
+                                  GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE, GiftiXmlElements::TAG_MATRIX_DATA}));
+        }
+        break;
+    case STATE_DATA:
+        throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_DATA, qName));
+    case STATE_DATA_SPACE:
+        throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_MATRIX_DATA_SPACE, qName));
+    case STATE_TRANSFORMED_SPACE:
+        throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE, qName));
+    case STATE_MATRIX_DATA:
+        throw XmlSaxParserException(noChildMessage(GiftiXmlElements::TAG_MATRIX_DATA, qName));
     }
     m_stateStack.push_back(previousState);
     m_elementText = "";
@@ -154,66 +153,66 @@ void GiftiFileSaxReader::startElement(const AString& namespaceURI, const AString
 void GiftiFileSaxReader::endElement(const AString& namespaceURI, const AString& localName, const AString& qName)
 {
     switch (m_state) {
-        case STATE_NONE:
-        case STATE_GIFTI:
-            break;
-        case STATE_METADATA:
-            m_metaDataSaxReader->endElement(namespaceURI, localName, qName);
-            if (qName == GiftiXmlElements::TAG_METADATA) {
-                delete m_metaDataSaxReader;
-                m_metaDataSaxReader = nullptr;
+    case STATE_NONE:
+    case STATE_GIFTI:
+        break;
+    case STATE_METADATA:
+        m_metaDataSaxReader->endElement(namespaceURI, localName, qName);
+        if (qName == GiftiXmlElements::TAG_METADATA) {
+            delete m_metaDataSaxReader;
+            m_metaDataSaxReader = nullptr;
+        }
+        break;
+    case STATE_LABEL_TABLE:
+        m_labelTableSaxReader->endElement(namespaceURI, localName, qName);
+        if (qName == GiftiXmlElements::TAG_LABEL_TABLE) {
+            delete m_labelTableSaxReader;
+            m_labelTableSaxReader = nullptr;
+        }
+        break;
+    case STATE_DATA_ARRAY:
+        if (m_dataArray) {
+            if ((m_encoding == GiftiEncodingEnum::EXTERNAL_FILE_BINARY) && !m_dataArrayDataHasBeenRead) {
+                processArrayData();
             }
-            break;
-        case STATE_LABEL_TABLE:
-            m_labelTableSaxReader->endElement(namespaceURI, localName, qName);
-            if (qName == GiftiXmlElements::TAG_LABEL_TABLE) {
-                delete m_labelTableSaxReader;
-                m_labelTableSaxReader = nullptr;
-            }
-            break;
-        case STATE_DATA_ARRAY:
-            if (m_dataArray) {
-                if ((m_encoding == GiftiEncodingEnum::EXTERNAL_FILE_BINARY) && !m_dataArrayDataHasBeenRead) {
-                    processArrayData();
-                }
-                m_giftiFile->addDataArray(m_dataArray.releasePointer());
-                m_dataArray.grabNew(nullptr);
-            }
-            break;
-        case STATE_DATA:
-            processArrayData();
-            break;
-        case STATE_COORDINATE_TRANSFORM_MATRIX:
-            m_transformMatrix = nullptr;
-            break;
-        case STATE_DATA_SPACE:
-            if (m_transformMatrix != nullptr) {
-                m_transformMatrix->setDataSpaceName(m_elementText);
-            }
-            break;
-        case STATE_TRANSFORMED_SPACE:
-            if (m_transformMatrix != nullptr) {
-                m_transformMatrix->setTransformedSpaceName(m_elementText);
-            }
-            break;
-        case STATE_MATRIX_DATA:
-            if (m_transformMatrix != nullptr) {
-                double m[4][4];
-                m_transformMatrix->getMatrix(m);
-                std::istringstream stream(m_elementText.toStdString());
-                stream.imbue(std::locale::classic());
-                for (int i = 0; i < 4; i++) {
-                    for (int j = 0; j < 4; j++) {
-                        double value = 0.0;
-                        if (stream >> value) {
-                            m[i][j] = value;
-                        }
+            m_giftiFile->addDataArray(m_dataArray.releasePointer());
+            m_dataArray.grabNew(nullptr);
+        }
+        break;
+    case STATE_DATA:
+        processArrayData();
+        break;
+    case STATE_COORDINATE_TRANSFORM_MATRIX:
+        m_transformMatrix = nullptr;
+        break;
+    case STATE_DATA_SPACE:
+        if (m_transformMatrix != nullptr) {
+            m_transformMatrix->setDataSpaceName(m_elementText);
+        }
+        break;
+    case STATE_TRANSFORMED_SPACE:
+        if (m_transformMatrix != nullptr) {
+            m_transformMatrix->setTransformedSpaceName(m_elementText);
+        }
+        break;
+    case STATE_MATRIX_DATA:
+        if (m_transformMatrix != nullptr) {
+            double m[4][4];
+            m_transformMatrix->getMatrix(m);
+            std::istringstream stream(m_elementText.toStdString());
+            stream.imbue(std::locale::classic());
+            for (int i = 0; i < 4; i++) {
+                for (int j = 0; j < 4; j++) {
+                    double value = 0.0;
+                    if (stream >> value) {
+                        m[i][j] = value;
                     }
                 }
-                m_transformMatrix->setMatrix(m);
-                m_transformMatrix->transpose();
             }
-            break;
+            m_transformMatrix->setMatrix(m);
+            m_transformMatrix->transpose();
+        }
+        break;
     }
     m_elementText = "";
     if (m_stateStack.empty()) {
@@ -230,11 +229,11 @@ AString GiftiFileSaxReader::resolveExternalFileName(const AString& name) const
         // A document fetched from a server must not make us read files of our own disk.
         const AString withSlashes = AString(name).replace('\\', '/');
         const bool hasParentStep = withSlashes.split('/').contains("..");
-        const bool isLocalAbsolute = withSlashes.startsWith('/') || (withSlashes.size() >= 2 && withSlashes[1] == ':') ||
+        const bool isLocalAbsolute = withSlashes.startsWith('/') ||
+                                     (withSlashes.size() >= 2 && withSlashes[1] == ':') ||
                                      withSlashes.startsWith("file:", Qt::CaseInsensitive);
         if (hasParentStep || isLocalAbsolute) {
-            throw XmlSaxParserException("ExternalFileName \"" + name + "\" in the remote GIFTI file " +
-                                        giftiFileName +
+            throw XmlSaxParserException("ExternalFileName \"" + name + "\" in the remote GIFTI file " + giftiFileName +
                                         " must be a relative name inside the folder of that file "
                                         "(no absolute path and no \"..\"); refusing to read it.");
         }

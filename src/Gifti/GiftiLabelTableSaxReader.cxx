@@ -54,24 +54,24 @@ void GiftiLabelTableSaxReader::startElement(const AString& /*namespaceURI*/, con
 {
     const STATE previousState = m_state;
     switch (m_state) {
-        case STATE_NONE:
-            if (qName != GiftiXmlElements::TAG_LABEL_TABLE) {
-                throw XmlSaxParserException("Root element is \"" + qName + "\" but should be " +
-                                            GiftiXmlElements::TAG_LABEL_TABLE);
-            }
-            m_state = STATE_LABEL_TABLE;
-            break;
-        case STATE_LABEL_TABLE:
-            if (qName != GiftiXmlElements::TAG_LABEL) {
-                throw XmlSaxParserException("Child of " + GiftiXmlElements::TAG_LABEL_TABLE + " is \"" + qName +
-                                            "\" but should be " + GiftiXmlElements::TAG_LABEL);
-            }
-            m_state = STATE_LABEL;
-            readLabelAttributes(attributes);
-            break;
-        case STATE_LABEL:
-            throw XmlSaxParserException(GiftiXmlElements::TAG_LABEL + " has child \"" + qName +
-                                        "\" but should not have any child nodes");
+    case STATE_NONE:
+        if (qName != GiftiXmlElements::TAG_LABEL_TABLE) {
+            throw XmlSaxParserException("Root element is \"" + qName + "\" but should be " +
+                                        GiftiXmlElements::TAG_LABEL_TABLE);
+        }
+        m_state = STATE_LABEL_TABLE;
+        break;
+    case STATE_LABEL_TABLE:
+        if (qName != GiftiXmlElements::TAG_LABEL) {
+            throw XmlSaxParserException("Child of " + GiftiXmlElements::TAG_LABEL_TABLE + " is \"" + qName +
+                                        "\" but should be " + GiftiXmlElements::TAG_LABEL);
+        }
+        m_state = STATE_LABEL;
+        readLabelAttributes(attributes);
+        break;
+    case STATE_LABEL:
+        throw XmlSaxParserException(GiftiXmlElements::TAG_LABEL + " has child \"" + qName +
+                                    "\" but should not have any child nodes");
     }
     m_stateStack.push_back(previousState);
     m_elementText = "";

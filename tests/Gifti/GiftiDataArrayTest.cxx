@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cmath>
 #include <functional>
-#include <QFile>
 #include <limits>
 #include <sstream>
 
@@ -261,8 +261,8 @@ TEST(GiftiDataArrayEncoding, ExternalPointsetAndEmptyArrays)
 TEST(GiftiDataArrayDecoding, EncodingsRoundTripThroughText)
 {
     const std::vector<float> values = {1.5f, -2.25f, 1e-7f, 3e8f, 0.0f, 42.0f};
-    for (const auto encoding : {GiftiEncodingEnum::ASCII, GiftiEncodingEnum::BASE64_BINARY,
-                                GiftiEncodingEnum::GZIP_BASE64_BINARY}) {
+    for (const auto encoding :
+         {GiftiEncodingEnum::ASCII, GiftiEncodingEnum::BASE64_BINARY, GiftiEncodingEnum::GZIP_BASE64_BINARY}) {
         GiftiDataArray gda = makeFloatArray(values, {3, 2});
         const std::string text = dataText(writeArray(gda, encoding));
         GiftiDataArray back(NiftiIntentEnum::NIFTI_INTENT_SHAPE);
@@ -296,7 +296,8 @@ TEST(GiftiDataArrayDecoding, ErrorsAndEdgeCases)
         EXPECT_EQ(gda.getDataPointerFloat()[2], 3.0f);
         EXPECT_EQ(exceptionText([&] { read(gda, "1 x 3", GiftiEncodingEnum::ASCII, {3}); }),
                   "premature end of ascii-encoded gifti array");
-        EXPECT_EQ(exceptionText([&] { read(gda, "1", GiftiEncodingEnum::ASCII, {}); }), "Data array has no dimensions.");
+        EXPECT_EQ(exceptionText([&] { read(gda, "1", GiftiEncodingEnum::ASCII, {}); }),
+                  "Data array has no dimensions.");
     }
     {
         // A line break ends Base64 decoding: two whole groups decode before it.
@@ -308,12 +309,13 @@ TEST(GiftiDataArrayDecoding, ErrorsAndEdgeCases)
         // Big-endian INT32 1 and 256 in Base64.
         const QByteArray bytes("\x00\x00\x00\x01\x00\x00\x01\x00", 8);
         GiftiDataArray gda(NiftiIntentEnum::NIFTI_INTENT_LABEL);
-        read(gda, AString::fromLatin1(bytes.toBase64()), GiftiEncodingEnum::BASE64_BINARY, {2}, NiftiDataTypeEnum::NIFTI_TYPE_INT32,
-             GiftiEndianEnum::ENDIAN_BIG);
+        read(gda, AString::fromLatin1(bytes.toBase64()), GiftiEncodingEnum::BASE64_BINARY, {2},
+             NiftiDataTypeEnum::NIFTI_TYPE_INT32, GiftiEndianEnum::ENDIAN_BIG);
         EXPECT_EQ(gda.getDataPointerInt()[0], 1);
         EXPECT_EQ(gda.getDataPointerInt()[1], 256);
         EXPECT_EQ(gda.getEndian(), GiftiDataArray::getSystemEndian());
-        read(gda, "7 8", GiftiEncodingEnum::ASCII, {2}, NiftiDataTypeEnum::NIFTI_TYPE_INT32, GiftiEndianEnum::ENDIAN_BIG);
+        read(gda, "7 8", GiftiEncodingEnum::ASCII, {2}, NiftiDataTypeEnum::NIFTI_TYPE_INT32,
+             GiftiEndianEnum::ENDIAN_BIG);
         EXPECT_EQ(gda.getDataPointerInt()[1], 8);
     }
     {
@@ -337,7 +339,9 @@ TEST(GiftiDataArrayDecoding, ErrorsAndEdgeCases)
     {
         // Extents from a file that cannot be backed by the text are refused before allocating.
         GiftiDataArray gda(NiftiIntentEnum::NIFTI_INTENT_NONE);
-        EXPECT_EQ(exceptionText([&] { read(gda, "1", GiftiEncodingEnum::ASCII, {2000000000, 2000000000}); }),
+        EXPECT_EQ(exceptionText([&] {
+                      read(gda, "1", GiftiEncodingEnum::ASCII, {2000000000, 2000000000});
+                  }),
                   "Data array dimensions 2000000000,2000000000 are too large.");
         EXPECT_EQ(exceptionText([&] { read(gda, "1", GiftiEncodingEnum::ASCII, {-3}); }),
                   "Data array has a negative dimension (-3).");
@@ -392,8 +396,8 @@ TEST(GiftiDataArrayConversion, DataTypesSaturateInsteadOfUndefinedBehaviour)
     EXPECT_EQ(b[0], 44);
     EXPECT_EQ(b[1], 255);
     EXPECT_EQ(b[2], 0);
-    EXPECT_EQ(b[3], 255);  // INT32_MAX, low byte
-    EXPECT_EQ(b[4], 0);    // INT32_MIN, low byte
+    EXPECT_EQ(b[3], 255); // INT32_MAX, low byte
+    EXPECT_EQ(b[4], 0);   // INT32_MIN, low byte
 
     gda.convertToDataType(NiftiDataTypeEnum::NIFTI_TYPE_INT32);
     const int32_t* p = gda.getDataPointerInt();

@@ -199,9 +199,9 @@ TEST_F(GiftiFileTest, FailedWriteKeepsPreviousFile)
         std::unique_ptr<GiftiDataArray> a(floatArray({1}));
         writer.writeDataArray(a.get());
         writer.writeDataArray(a.get());
-        EXPECT_EQ(errorOf([&] { writer.finish(); }),
-                  "Only 2 of the 3 data arrays announced for \"" + name.toStdString() +
-                      "\" were written; the file was not written.");
+        EXPECT_EQ(errorOf([&] { writer.finish(); }), "Only 2 of the 3 data arrays announced for \"" +
+                                                         name.toStdString() +
+                                                         "\" were written; the file was not written.");
     }
     EXPECT_EQ(readText(name), before);
     {
@@ -239,7 +239,8 @@ TEST_F(GiftiFileTest, StaleExternalFilesAreRemoved)
 
 TEST_F(GiftiFileTest, ReaderRejections)
 {
-    struct Case {
+    struct Case
+    {
         std::string document;
         std::string expectedStart;
     };
@@ -287,7 +288,8 @@ TEST_F(GiftiFileTest, ReaderAcceptsMatricesExternalDataAndRepeatedElements)
         "<MetaData><MD><Name>a</Name><Value>1</Value></MD></MetaData>\n"
         "<MetaData><MD><Name>a</Name><Value>2</Value></MD></MetaData>\n"
         "<LabelTable><Label Key=\"1\">One</Label></LabelTable><LabelTable><Label Key=\"2\">Two</Label></LabelTable>\n"
-        "<DataArray Intent=\"NIFTI_INTENT_POINTSET\" DataType=\"NIFTI_TYPE_FLOAT32\" ArrayIndexingOrder=\"RowMajorOrder\""
+        "<DataArray Intent=\"NIFTI_INTENT_POINTSET\" DataType=\"NIFTI_TYPE_FLOAT32\" "
+        "ArrayIndexingOrder=\"RowMajorOrder\""
         " Endian=\"LittleEndian\" Encoding=\"ASCII\" Dimensionality=\"2\" Dim0=\"1\" Dim1=\"3\">"
         "<CoordinateSystemTransformMatrix><DataSpace><![CDATA[NIFTI_XFORM_UNKNOWN]]></DataSpace>"
         "<TransformedSpace><![CDATA[NIFTI_XFORM_MNI_152]]></TransformedSpace>"
@@ -301,7 +303,7 @@ TEST_F(GiftiFileTest, ReaderAcceptsMatricesExternalDataAndRepeatedElements)
     file.readFile(path("ok.gii"));
     EXPECT_TRUE(file.isModified());
     EXPECT_EQ(file.getMetaData()->get("a"), "2");
-    EXPECT_EQ(file.getLabelTable()->getNumberOfLabels(), 3);  // the unassigned label plus two
+    EXPECT_EQ(file.getLabelTable()->getNumberOfLabels(), 3); // the unassigned label plus two
     ASSERT_EQ(file.getNumberOfDataArrays(), 2);
     const Matrix4x4* m = file.getDataArray(0)->getMatrix(0);
     double md[4][4];
@@ -340,8 +342,7 @@ TEST(GiftiMetaDataSaxReaderTest, EntriesIncludingEmptyValues)
     GiftiMetaData other;
     GiftiMetaDataSaxReader reader(&other);
     std::unique_ptr<XmlSaxParser> parser(XmlSaxParser::createXmlParser());
-    const std::string message =
-        errorOf([&] { parser->parseString("<MetaData><MD><Key/></MD></MetaData>", &reader); });
+    const std::string message = errorOf([&] { parser->parseString("<MetaData><MD><Key/></MD></MetaData>", &reader); });
     EXPECT_EQ(message.rfind("Child of MD is \"Key\" but should be one of \n   Name\n   Value", 0), 0u) << message;
 }
 
@@ -372,7 +373,8 @@ TEST(GiftiLabelTableSaxReaderTest, LabelsKeysColoursAndUnlabeled)
     EXPECT_EQ(table.getLabel(7)->getName(), "Unknown");
     EXPECT_EQ(table.getLabel(8)->getName(), "unknown");
 
-    struct Case {
+    struct Case
+    {
         const char* xml;
         const char* message;
     };

@@ -29,17 +29,17 @@ static void printSummary(const GiftiFile& file)
         std::cout << "values";
         for (int64_t k = 0; k < n && k < 1000; k++) {
             switch (gda->getDataType()) {
-                case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-                    std::cout << " " << AString::number(gda->getDataPointerFloat()[k], 'g', 9).toStdString();
-                    break;
-                case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-                    std::cout << " " << gda->getDataPointerInt()[k];
-                    break;
-                case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
-                    std::cout << " " << static_cast<int>(gda->getDataPointerUByte()[k]);
-                    break;
-                default:
-                    break;
+            case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
+                std::cout << " " << AString::number(gda->getDataPointerFloat()[k], 'g', 9).toStdString();
+                break;
+            case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
+                std::cout << " " << gda->getDataPointerInt()[k];
+                break;
+            case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
+                std::cout << " " << static_cast<int>(gda->getDataPointerUByte()[k]);
+                break;
+            default:
+                break;
             }
         }
         std::cout << "\n";
