@@ -1,11 +1,16 @@
+// zlib declares its 64-bit offset functions only with large-file support.
+#ifndef _LARGEFILE64_SOURCE
+#define _LARGEFILE64_SOURCE 1
+#endif
+
 #include "PelioBinaryFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include <QDir>
 
-#define _LARGEFILE64_SOURCE 1
 #include <zlib.h>
 
 #include "DataFileException.h"
@@ -21,11 +26,6 @@ const int64_t PLAIN_CHUNK = 1073741824;     // 1 GiB
 
 /* Larger than zlib's default buffer: fewer system calls on big image files. */
 const unsigned ZLIB_BUFFER_SIZE = 131072;
-
-gzFile toGz(gzFile_s* f)
-{
-    return reinterpret_cast<gzFile>(f);
-}
 
 void removeExistingFile(const QString& filename)
 {
@@ -149,7 +149,7 @@ void PelioBinaryFile::ZFileImpl::open(const QString& filename, const OpenMode& o
     if (opmode == WRITE_TRUNCATE) {
         removeExistingFile(filename);
     }
-    m_zfile = reinterpret_cast<gzFile_s*>(gzopen64(filename.toLocal8Bit().constData(), mode));
+    m_zfile = gzopen64(filename.toLocal8Bit().constData(), mode);
     if (m_zfile == nullptr) {
         if (fileExists(filename)) {
             throw DataFileException("failed to open compressed file '" + filename + "'");
@@ -160,7 +160,7 @@ void PelioBinaryFile::ZFileImpl::open(const QString& filename, const OpenMode& o
         throw DataFileException("failed to open compressed file '" + filename +
                                 "', file does not exist, or folder permissions prevent seeing it");
     }
-    gzbuffer(toGz(m_zfile), ZLIB_BUFFER_SIZE);
+    gzbuffer(m_zfile, ZLIB_BUFFER_SIZE);
 }
 
 void PelioBinaryFile::ZFileImpl::close()
@@ -168,7 +168,7 @@ void PelioBinaryFile::ZFileImpl::close()
     if (m_zfile == nullptr) {
         return;
     }
-    const int ret = gzclose(toGz(m_zfile));
+    const int ret = gzclose(m_zfile);
     m_zfile = nullptr;
     if (ret != Z_OK) {
         throw DataFileException("error closing compressed file '" + m_fileName + "'");
@@ -180,10 +180,10 @@ void PelioBinaryFile::ZFileImpl::seek(const int64_t& position)
     if (m_zfile == nullptr) {
         throw DataFileException("seek called on unopened ZFileImpl");
     }
-    if (gztell64(toGz(m_zfile)) == position) {
+    if (gztell64(m_zfile) == position) {
         return;
     }
-    const int64_t ret = gzseek64(toGz(m_zfile), position, SEEK_SET);
+    const int64_t ret = gzseek64(m_zfile, position, SEEK_SET);
     if (ret != position) {
         throw DataFileException("seek failed in compressed file '" + m_fileName + "'");
     }
@@ -194,7 +194,7 @@ int64_t PelioBinaryFile::ZFileImpl::pos()
     if (m_zfile == nullptr) {
         throw DataFileException("pos called on unopened ZFileImpl");
     }
-    return gztell64(toGz(m_zfile));
+    return gztell64(m_zfile);
 }
 
 void PelioBinaryFile::ZFileImpl::read(void* dataOut, const int64_t& count, int64_t* numRead)
@@ -207,7 +207,7 @@ void PelioBinaryFile::ZFileImpl::read(void* dataOut, const int64_t& count, int64
     bool failed = false;
     while (total < count) {
         const int64_t want = std::min(COMPRESSED_CHUNK, count - total);
-        const int got = gzread(toGz(m_zfile), out + total, static_cast<unsigned>(want));
+        const int got = gzread(m_zfile, out + total, static_cast<unsigned>(want));
         if (got < 0) {
             failed = true;
             break;
@@ -238,7 +238,7 @@ void PelioBinaryFile::ZFileImpl::write(const void* dataIn, const int64_t& count)
     int64_t total = 0;
     while (total < count) {
         const int64_t want = std::min(COMPRESSED_CHUNK, count - total);
-        const int put = gzwrite(toGz(m_zfile), in + total, static_cast<unsigned>(want));
+        const int put = gzwrite(m_zfile, in + total, static_cast<unsigned>(want));
         if (put <= 0) {
             break;
         }

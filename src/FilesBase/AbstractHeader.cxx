@@ -1,0 +1,5 @@
+#include "AbstractHeader.h"
+
+using namespace pelio;
+
+AbstractHeader::~AbstractHeader() = default;
