@@ -32,7 +32,7 @@ with tempfile.TemporaryDirectory() as tmp:
         our_read = float(subprocess.run([tool, "bench-read", theirs], check=True, capture_output=True,
                                         text=True).stdout.split()[0])
         start = time.perf_counter()
-        loaded = np.asanyarray(nib.load(ours).dataobj)
+        loaded = np.asarray(nib.load(ours, mmap=False).dataobj)  # read fully, not mapped
         nib_read = time.perf_counter() - start
         assert loaded.shape == tuple(dims)
         print(f"{suffix:8s} write: ours {our_write:7.2f} s  nibabel {nib_write:7.2f} s  ratio {our_write / nib_write:5.2f}")

@@ -11,6 +11,7 @@
 #include "PelioException.h"
 #include "PelioLogger.h"
 #include "Vector3D.h"
+#include "VolumeSpace.h"
 
 using namespace pelio;
 
@@ -93,7 +94,8 @@ NiftiHeader::NiftiHeader()
 }
 
 NiftiHeader::NiftiHeader(const NiftiHeader& rhs)
-    : m_header(rhs.m_header), m_version(rhs.m_version), m_isSwapped(rhs.m_isSwapped), m_fileName(rhs.m_fileName)
+    : AbstractHeader(rhs), m_header(rhs.m_header), m_version(rhs.m_version), m_isSwapped(rhs.m_isSwapped),
+      m_fileName(rhs.m_fileName)
 {
     copyExtensions(rhs);
 }
@@ -1017,6 +1019,15 @@ std::vector<std::vector<float>> NiftiHeader::getFSLSpace() const
         ret[3][3] = 1.0f;
     }
     return ret;
+}
+
+VolumeSpace NiftiHeader::getVolumeSpace() const
+{
+    std::vector<int64_t> dims = getDimensions();
+    while (dims.size() < 3) {
+        dims.push_back(1);
+    }
+    return VolumeSpace(dims.data(), getSForm());
 }
 
 double NiftiHeader::getTimeStep() const

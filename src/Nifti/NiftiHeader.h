@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AString.h"
+#include "AbstractHeader.h"
 #include "NiftiExtension.h"
 #include "NiftiHeaderStructs.h"
 #include "PelioPointer.h"
@@ -11,9 +12,10 @@
 namespace pelio {
 
 class PelioBinaryFile;
+class VolumeSpace;
 
 /// In-memory NIfTI header at NIfTI-2 width, whatever the version of the file.
-class NiftiHeader
+class NiftiHeader : public AbstractHeader
 {
 public:
     struct Quirks
@@ -26,9 +28,10 @@ public:
     NiftiHeader& operator=(const NiftiHeader& rhs);
     bool operator==(const NiftiHeader& rhs) const;
 
-    bool hasGoodSpatialInformation() const;
-    NiftiHeader* clone() const;
-    virtual ~NiftiHeader();
+    bool hasGoodSpatialInformation() const override;
+    HeaderType getType() const override { return NIFTI; }
+    NiftiHeader* clone() const override;
+    ~NiftiHeader() override;
 
     void read(PelioBinaryFile& inFile);
     void write(PelioBinaryFile& outFile, const int& version = 1, const bool& swapEndian = false);
@@ -51,6 +54,7 @@ public:
     std::vector<std::vector<float>> getSForm() const;
     void setSForm(const std::vector<std::vector<float>>& sForm);
     std::vector<std::vector<float>> getFSLSpace() const;
+    VolumeSpace getVolumeSpace() const;
     double getTimeStep() const;
     void setTimeStep(const double& seconds);
     AString toString() const;

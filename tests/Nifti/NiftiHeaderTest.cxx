@@ -11,6 +11,9 @@
 #include "NiftiHeader.h"
 #include "NiftiIO.h"
 #include "PelioBinaryFile.h"
+#include "VolumeSpace.h"
+
+#include <memory>
 
 using namespace pelio;
 
@@ -397,4 +400,21 @@ TEST(NiftiHeader, Report)
                                   "length: 8",
                                   ""};
     EXPECT_EQ(QString(back.toString()).split('\n'), expected);
+}
+
+TEST(NiftiHeader, AbstractHeaderAndVolumeSpace)
+{
+    NiftiHeader h;
+    h.setDimensions({64, 64});
+    h.m_header.sform_code = 1;
+    const AbstractHeader& base = h;
+    EXPECT_EQ(base.getType(), AbstractHeader::NIFTI);
+    EXPECT_TRUE(base.hasGoodSpatialInformation());
+    std::unique_ptr<AbstractHeader> copy(base.clone());
+    EXPECT_TRUE(*dynamic_cast<NiftiHeader*>(copy.get()) == h);
+    const VolumeSpace space = h.getVolumeSpace();
+    const int64_t* dims = space.getDims();
+    EXPECT_EQ(dims[0], 64);
+    EXPECT_EQ(dims[1], 64);
+    EXPECT_EQ(dims[2], 1);
 }

@@ -1,0 +1,43 @@
+"""The same positions and interpolated colours in numpy float32, for timing beside palette_mapping_bench."""
+import time
+
+import numpy as np
+
+N = 10_000_000
+SCALE = np.float32(0.99999)
+OFF = np.float32(0.00001)
+
+
+def positions(v, ps, pe, ns, ne):
+    pscale = np.float32(pe - ps) / SCALE
+    nscale = np.float32(ne - ns) / -SCALE
+    pos = np.clip((v - ps) / pscale + OFF, OFF, np.float32(1))
+    neg = np.clip((v - ns) / nscale - OFF, np.float32(-1), -OFF)
+    return np.where(v > 0, pos, np.where(v < 0, neg, np.float32(0)))
+
+
+def main():
+    v = np.random.default_rng(7).normal(0, 50, N).astype(np.float32)
+    fin = v[np.isfinite(v)]
+    a = np.abs(fin[fin != 0])
+    p, n = fin[fin > 0], fin[fin < 0]
+    modes = {
+        "auto": (0, fin.max(), 0, fin.min()),
+        "abs_pct": (np.percentile(a, 2), np.percentile(a, 98), -np.percentile(a, 2), -np.percentile(a, 98)),
+        "pct": (np.percentile(p, 2), np.percentile(p, 98), np.percentile(n, 98), np.percentile(n, 2)),
+        "user": (0, 100, 0, -100),
+    }
+    scal = np.array([1 - i / 6 for i in range(13)], dtype=np.float32)[::-1]
+    colors = np.stack([np.arange(13) / 12, 1 - np.arange(13) / 12, np.full(13, 0.5)], 1).astype(np.float32)[::-1]
+    for name, b in modes.items():
+        b = [np.float32(x) for x in b]
+        t0 = time.perf_counter()
+        pos = positions(v, *b)
+        t1 = time.perf_counter()
+        rgb = np.stack([np.interp(pos, scal, colors[:, k]) for k in range(3)], 1)
+        t2 = time.perf_counter()
+        print(f"{name:8s} map {1000 * (t1 - t0):8.1f} ms   map+colour {1000 * (t2 - t0):8.1f} ms  ({rgb.shape[0]})")
+
+
+if __name__ == "__main__":
+    main()

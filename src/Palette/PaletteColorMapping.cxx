@@ -1,0 +1,825 @@
+#include "PaletteColorMapping.h"
+
+#include <memory>
+#include <sstream>
+
+#include "DeveloperFlagsEnum.h"
+#include "FastStatistics.h"
+#include "EventPalettesGetOperations.h"
+#include "Palette.h"
+#include "PaletteColorMappingSaxReader.h"
+#include "PaletteColorMappingXmlElements.h"
+#include "PelioLogger.h"
+#include "XmlAttributes.h"
+#include "XmlException.h"
+#include "XmlSaxParser.h"
+#include "XmlSaxParserException.h"
+#include "XmlWriter.h"
+
+using namespace pelio;
+
+std::set<AString> PaletteColorMapping::s_missingPaletteNames;
+
+PaletteColorMapping::PaletteColorMapping() { initializeMembersPaletteColorMapping(); }
+
+PaletteColorMapping::PaletteColorMapping(const PaletteColorMapping& o) : PelioObject(o)
+{
+    initializeMembersPaletteColorMapping();
+    copyHelper(o, true);
+}
+
+PaletteColorMapping& PaletteColorMapping::operator=(const PaletteColorMapping& o)
+{
+    if (this != &o) {
+        PelioObject::operator=(o);
+        copyHelper(o, true);
+    }
+    return *this;
+}
+
+PaletteColorMapping::~PaletteColorMapping() {}
+
+void PaletteColorMapping::copy(const PaletteColorMapping& o, const bool copyHistogramAttributesFlag)
+{
+    copyHelper(o, copyHistogramAttributesFlag);
+    setModified();
+}
+
+const PaletteBase* PaletteColorMapping::getPalette() const
+{
+    const PaletteBase* palette = EventPalettesGetOperations::getPaletteWithName(m_selectedPaletteName);
+    if (palette == nullptr) {
+        if (s_missingPaletteNames.insert(m_selectedPaletteName).second) {
+            PelioLogSevere("Palette named " + m_selectedPaletteName + " is not a valid palette name.");
+        }
+        palette = EventPalettesGetOperations::getPaletteWithName(Palette::getDefaultPaletteName());
+    }
+    if ((palette != nullptr) && DeveloperFlagsEnum::isFlag(DeveloperFlagsEnum::DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA)) {
+        switch (m_invertedMode) {
+            case PaletteInvertModeEnum::OFF:
+                break;
+            case PaletteInvertModeEnum::POSITIVE_WITH_NEGATIVE:
+                palette = palette->getInvertedPalette();
+                break;
+            case PaletteInvertModeEnum::POSITIVE_NEGATIVE_SEPARATE:
+                palette = palette->getNoneSeparateInvertedPalette();
+                break;
+        }
+    }
+    return palette;
+}
+
+void PaletteColorMapping::setSelectedPaletteToPsych() { setSelectedPaletteName("PSYCH"); }
+
+void PaletteColorMapping::setSelectedPaletteToPsychNoNone() { setSelectedPaletteName("PSYCH-NO-NONE"); }
+
+void PaletteColorMapping::setSelectedPaletteToOrangeYellow() { setSelectedPaletteName("Orange-Yellow"); }
+
+void PaletteColorMapping::setSelectedPaletteToGrayInterpolated()
+{
+    setSelectedPaletteName(Palette::GRAY_INTERP_PALETTE_NAME);
+}
+
+float PaletteColorMapping::getThresholdMinimum(const PaletteThresholdTypeEnum::Enum thresholdType) const
+{
+    switch (static_cast<int>(thresholdType)) {
+        case 0:
+        case 1:
+        case 2:
+            return m_thresholdNormalMinimum;
+        case 3:
+            return m_thresholdMappedMinimum;
+        case 4:
+            return m_thresholdMappedAverageAreaMinimum;
+        default:
+            return 0.0f;
+    }
+}
+
+float PaletteColorMapping::getThresholdMaximum(const PaletteThresholdTypeEnum::Enum thresholdType) const
+{
+    switch (static_cast<int>(thresholdType)) {
+        case 0:
+        case 1:
+        case 2:
+            return m_thresholdNormalMaximum;
+        case 3:
+            return m_thresholdMappedMaximum;
+        case 4:
+            return m_thresholdMappedAverageAreaMaximum;
+        default:
+            return 0.0f;
+    }
+}
+
+void PaletteColorMapping::setThresholdMinimum(const PaletteThresholdTypeEnum::Enum thresholdType,
+                                              const float thresholdMinimum)
+{
+    switch (static_cast<int>(thresholdType)) {
+        case 1:
+        case 2:
+            setThresholdNormalMinimum(thresholdMinimum);
+            break;
+        case 3:
+            setThresholdMappedMinimum(thresholdMinimum);
+            break;
+        case 4:
+            setThresholdMappedAverageAreaMinimum(thresholdMinimum);
+            break;
+        default:
+            break;
+    }
+}
+
+void PaletteColorMapping::setThresholdMaximum(const PaletteThresholdTypeEnum::Enum thresholdType,
+                                              const float thresholdMaximum)
+{
+    switch (static_cast<int>(thresholdType)) {
+        case 1:
+        case 2:
+            setThresholdNormalMaximum(thresholdMaximum);
+            break;
+        case 3:
+            setThresholdMappedMaximum(thresholdMaximum);
+            break;
+        case 4:
+            setThresholdMappedAverageAreaMaximum(thresholdMaximum);
+            break;
+        default:
+            break;
+    }
+}
+
+void PaletteColorMapping::mapDataToPaletteNormalizedValues(const FastStatistics* statistics, const float* data,
+                                                           float* normalizedValuesOut,
+                                                           const int64_t numberOfData) const
+{
+    const bool flipPaletteNotData = DeveloperFlagsEnum::isFlag(DeveloperFlagsEnum::DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA);
+    if (numberOfData < 1) {
+        return;
+    }
+    bool negateResult = false;
+    bool separateInvert = false;
+    if (!flipPaletteNotData) {
+        negateResult = (m_invertedMode == PaletteInvertModeEnum::POSITIVE_WITH_NEGATIVE);
+        separateInvert = (m_invertedMode == PaletteInvertModeEnum::POSITIVE_NEGATIVE_SEPARATE);
+    }
+
+    float posMin = 0.0f, posMax = 0.0f, negMin = 0.0f, negMax = 0.0f;
+    switch (static_cast<int>(m_scaleMode)) {
+        case PaletteScaleModeEnum::MODE_AUTO_SCALE:
+            posMax = statistics->getMostPositiveValue();
+            negMax = statistics->getMostNegativeValue();
+            break;
+        case PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE:
+            posMin = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMinimum);
+            posMax = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMaximum);
+            negMin = -posMin;
+            negMax = -posMax;
+            break;
+        case PaletteScaleModeEnum::MODE_AUTO_SCALE_PERCENTAGE:
+            posMin = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMinimum);
+            posMax = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMaximum);
+            negMin = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMinimum);
+            negMax = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMaximum);
+            break;
+        case PaletteScaleModeEnum::MODE_USER_SCALE:
+            posMin = m_userScalePositiveMinimum;
+            posMax = m_userScalePositiveMaximum;
+            negMin = m_userScaleNegativeMinimum;
+            negMax = m_userScaleNegativeMaximum;
+            break;
+        default:
+            break;
+    }
+
+    float posStart = posMin, posEnd = posMax, negStart = negMin, negEnd = negMax;
+    if (separateInvert) {
+        posStart = posMax;
+        posEnd = posMin;
+        negStart = negMax;
+        negEnd = negMin;
+    }
+    const float scaleFactor = 0.99999f;
+    const float offset = 0.00001f;
+    const float posScale = (posEnd - posStart) / scaleFactor;
+    const float negScale = (negEnd - negStart) / -scaleFactor;
+    // NaN counts as non-zero.
+    const bool posScaleZero = (posScale == 0.0f);
+    const bool negScaleZero = (negScale == 0.0f);
+    const float sign = negateResult ? -1.0f : 1.0f;
+
+    // Branch-free body so the compiler can process several values at once;
+    // each lane computes exactly what the scalar rules give.
+    for (int64_t i = 0; i < numberOfData; i++) {
+        const float v = data[i];
+        float pos;
+        if (posScaleZero) {
+            pos = (v >= posEnd) ? 1.0f : offset;
+        } else {
+            const float t = (v - posStart) / posScale + offset;
+            pos = (t > 1.0f) ? 1.0f : ((t < offset) ? offset : t);
+        }
+        float neg;
+        if (negScaleZero) {
+            neg = (v <= negEnd) ? -1.0f : -offset;
+        } else {
+            const float t = (v - negStart) / negScale - offset;
+            neg = (t < -1.0f) ? -1.0f : ((t > -offset) ? -offset : t);
+        }
+        const float result = (v > 0.0f) ? pos : ((v < 0.0f) ? neg : 0.0f);
+        normalizedValuesOut[i] = result * sign;
+    }
+}
+
+void PaletteColorMapping::writeAsXML(XmlWriter& xmlWriter) const
+{
+    namespace E = PaletteColorMappingXmlElements;
+    XmlAttributes attributes;
+    attributes.addAttribute(E::XML_ATTRIBUTE_VERSION_NUMBER, static_cast<int32_t>(E::XML_VERSION_NUMBER));
+    xmlWriter.writeStartElement(E::XML_TAG_PALETTE_COLOR_MAPPING, attributes);
+
+    xmlWriter.writeElementCharacters(E::XML_TAG_SCALE_MODE, PaletteScaleModeEnum::toName(m_scaleMode));
+    const float autoScale[4] = {m_autoScalePercentageNegativeMaximum, m_autoScalePercentageNegativeMinimum,
+                                m_autoScalePercentagePositiveMinimum, m_autoScalePercentagePositiveMaximum};
+    xmlWriter.writeElementCharacters(E::XML_TAG_AUTO_SCALE_PERCENTAGE_VALUES, autoScale, 4);
+    const float absScale[2] = {m_autoScaleAbsolutePercentageMinimum, m_autoScaleAbsolutePercentageMaximum};
+    xmlWriter.writeElementCharacters(E::XML_TAG_AUTO_SCALE_ABSOLUTE_PERCENTAGE_VALUES, absScale, 2);
+    const float userScale[4] = {m_userScaleNegativeMaximum, m_userScaleNegativeMinimum, m_userScalePositiveMinimum,
+                                m_userScalePositiveMaximum};
+    xmlWriter.writeElementCharacters(E::XML_TAG_USER_SCALE_VALUES, userScale, 4);
+    // The writer escapes markup itself.
+    xmlWriter.writeElementCharacters(E::XML_TAG_PALETTE_NAME, m_selectedPaletteName);
+    xmlWriter.writeElementCharacters(E::XML_TAG_INTERPOLATE, m_interpolatePaletteFlag);
+    xmlWriter.writeElementCharacters(E::XML_TAG_INVERT, PaletteInvertModeEnum::toName(m_invertedMode));
+    xmlWriter.writeElementCharacters(E::XML_TAG_DISPLAY_POSITIVE, m_displayPositiveDataFlag);
+    xmlWriter.writeElementCharacters(E::XML_TAG_DISPLAY_ZERO, m_displayZeroDataFlag);
+    xmlWriter.writeElementCharacters(E::XML_TAG_DISPLAY_NEGATIVE, m_displayNegativeDataFlag);
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_TEST, PaletteThresholdTestEnum::toName(m_thresholdTest));
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_TYPE, PaletteThresholdTypeEnum::toName(m_thresholdType));
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_FAILURE_IN_GREEN, m_showThresholdFailureInGreen);
+    const float normal[2] = {m_thresholdNormalMinimum, m_thresholdNormalMaximum};
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_NORMAL_VALUES, normal, 2);
+    const float mapped[2] = {m_thresholdMappedMinimum, m_thresholdMappedMaximum};
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_MAPPED_VALUES, mapped, 2);
+    const float mappedAvg[2] = {m_thresholdMappedAverageAreaMinimum, m_thresholdMappedAverageAreaMaximum};
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_MAPPED_AVG_AREA_VALUES, mappedAvg, 2);
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_DATA_NAME, m_thresholdDataName);
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_RANGE_MODE,
+                                     PaletteThresholdRangeModeEnum::toName(m_thresholdRangeMode));
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_NEG_MIN_POS_MAX_LINKED, m_thresholdNegMinPosMaxLinked);
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_OUTLINE_DRAWING_MODE,
+                                     PaletteThresholdOutlineDrawingModeEnum::toName(m_thresholdOutlineDrawingMode));
+    xmlWriter.writeElementCharacters(E::XML_TAG_THRESHOLD_OUTLINE_DRAWING_COLOR,
+                                     PelioColorEnum::toName(m_thresholdOutlineDrawingColor));
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_RANGE_MODE,
+                                     PaletteHistogramRangeModeEnum::toName(m_histogramRangeMode));
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_BARS_VISIBLE, m_histogramBarsVisible);
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_ENVELOPE_VISIBLE, m_histogramEnvelopeVisible);
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_BARS_COLOR, PelioColorEnum::toName(m_histogramBarsColor));
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_ENVELOPE_COLOR,
+                                     PelioColorEnum::toName(m_histogramEnvelopeColor));
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_ENVELOPE_LINE_WIDTH_PERCENTAGE,
+                                     m_histogramEnvelopeLineWidthPercentage);
+    xmlWriter.writeElementCharacters(E::XML_TAG_HISTOGRAM_NUMBER_OF_BUCKETS, m_histogramNumberOfBuckets);
+    xmlWriter.writeElementCharacters(E::XML_TAG_NUMERIC_FORMAT_MODE,
+                                     NumericFormatModeEnum::toName(m_colorBarNumericFormatMode));
+    xmlWriter.writeElementCharacters(E::XML_TAG_PRECISION_DIGITS, m_colorBarPrecisionDigits);
+    xmlWriter.writeElementCharacters(E::XML_TAG_NUMERIC_SUBDIVISIONS, m_colorBarNumericSubdivisionCount);
+    xmlWriter.writeElementCharacters(E::XML_TAG_COLOR_BAR_VALUES_MODE,
+                                     PaletteColorBarValuesModeEnum::toName(m_colorBarValuesMode));
+    xmlWriter.writeElementCharacters(E::XML_TAG_SHOW_TICK_MARKS, m_colorBarShowTickMarksSelected);
+    xmlWriter.writeEndElement();
+}
+
+AString PaletteColorMapping::encodeInXML() const
+{
+    std::ostringstream stream;
+    {
+        XmlWriter xmlWriter(stream);
+        writeAsXML(xmlWriter);
+        xmlWriter.flushOutputStream();
+    }
+    const std::string bytes = stream.str();
+    return AString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void PaletteColorMapping::decodeFromStringXML(const AString& xml)
+{
+    PaletteColorMappingSaxReader saxReader(this);
+    std::unique_ptr<XmlSaxParser> parser(XmlSaxParser::createXmlParser());
+    try {
+        parser->parseString(xml, &saxReader);
+    } catch (const XmlSaxParserException& e) {
+        AString msg = "Parse Error while reading PaletteColorMapping XML";
+        if ((e.getLineNumber() >= 0) && (e.getColumnNumber() >= 0)) {
+            msg += " line/col (" + AString::number(e.getLineNumber()) + "/" + AString::number(e.getColumnNumber()) +
+                   ")";
+        }
+        msg += ": " + e.whatString();
+        throw XmlException(msg);
+    }
+}
+
+void PaletteColorMapping::setScaleMode(const PaletteScaleModeEnum::Enum scaleMode)
+{
+    if (m_scaleMode != scaleMode) {
+        m_scaleMode = scaleMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setAutoScalePercentageNegativeMaximum(const float autoScalePercentageNegativeMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_autoScalePercentageNegativeMaximum != autoScalePercentageNegativeMaximum) {
+        m_autoScalePercentageNegativeMaximum = autoScalePercentageNegativeMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setAutoScalePercentageNegativeMinimum(const float autoScalePercentageNegativeMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_autoScalePercentageNegativeMinimum != autoScalePercentageNegativeMinimum) {
+        m_autoScalePercentageNegativeMinimum = autoScalePercentageNegativeMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setAutoScalePercentagePositiveMinimum(const float autoScalePercentagePositiveMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_autoScalePercentagePositiveMinimum != autoScalePercentagePositiveMinimum) {
+        m_autoScalePercentagePositiveMinimum = autoScalePercentagePositiveMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setAutoScalePercentagePositiveMaximum(const float autoScalePercentagePositiveMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_autoScalePercentagePositiveMaximum != autoScalePercentagePositiveMaximum) {
+        m_autoScalePercentagePositiveMaximum = autoScalePercentagePositiveMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setAutoScaleAbsolutePercentageMinimum(const float autoScaleAbsolutePercentageMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_autoScaleAbsolutePercentageMinimum != autoScaleAbsolutePercentageMinimum) {
+        m_autoScaleAbsolutePercentageMinimum = autoScaleAbsolutePercentageMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setAutoScaleAbsolutePercentageMaximum(const float autoScaleAbsolutePercentageMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_autoScaleAbsolutePercentageMaximum != autoScaleAbsolutePercentageMaximum) {
+        m_autoScaleAbsolutePercentageMaximum = autoScaleAbsolutePercentageMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setUserScaleNegativeMaximum(const float userScaleNegativeMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_userScaleNegativeMaximum != userScaleNegativeMaximum) {
+        m_userScaleNegativeMaximum = userScaleNegativeMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setUserScaleNegativeMinimum(const float userScaleNegativeMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_userScaleNegativeMinimum != userScaleNegativeMinimum) {
+        m_userScaleNegativeMinimum = userScaleNegativeMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setUserScalePositiveMinimum(const float userScalePositiveMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_userScalePositiveMinimum != userScalePositiveMinimum) {
+        m_userScalePositiveMinimum = userScalePositiveMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setUserScalePositiveMaximum(const float userScalePositiveMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_userScalePositiveMaximum != userScalePositiveMaximum) {
+        m_userScalePositiveMaximum = userScalePositiveMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setSelectedPaletteName(const AString& selectedPaletteName)
+{
+    if (m_selectedPaletteName != selectedPaletteName) {
+        m_selectedPaletteName = selectedPaletteName;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setInterpolatePaletteFlag(const bool interpolatePaletteFlag)
+{
+    if (m_interpolatePaletteFlag != interpolatePaletteFlag) {
+        m_interpolatePaletteFlag = interpolatePaletteFlag;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setInvertedMode(const PaletteInvertModeEnum::Enum invertedMode)
+{
+    if (m_invertedMode != invertedMode) {
+        m_invertedMode = invertedMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setDisplayPositiveDataFlag(const bool displayPositiveDataFlag)
+{
+    if (m_displayPositiveDataFlag != displayPositiveDataFlag) {
+        m_displayPositiveDataFlag = displayPositiveDataFlag;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setDisplayZeroDataFlag(const bool displayZeroDataFlag)
+{
+    if (m_displayZeroDataFlag != displayZeroDataFlag) {
+        m_displayZeroDataFlag = displayZeroDataFlag;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setDisplayNegativeDataFlag(const bool displayNegativeDataFlag)
+{
+    if (m_displayNegativeDataFlag != displayNegativeDataFlag) {
+        m_displayNegativeDataFlag = displayNegativeDataFlag;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdType(const PaletteThresholdTypeEnum::Enum thresholdType)
+{
+    if (m_thresholdType != thresholdType) {
+        m_thresholdType = thresholdType;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdTest(const PaletteThresholdTestEnum::Enum thresholdTest)
+{
+    if (m_thresholdTest != thresholdTest) {
+        m_thresholdTest = thresholdTest;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdRangeMode(const PaletteThresholdRangeModeEnum::Enum thresholdRangeMode)
+{
+    if (m_thresholdRangeMode != thresholdRangeMode) {
+        m_thresholdRangeMode = thresholdRangeMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdNormalMinimum(const float thresholdNormalMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_thresholdNormalMinimum != thresholdNormalMinimum) {
+        m_thresholdNormalMinimum = thresholdNormalMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdNormalMaximum(const float thresholdNormalMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_thresholdNormalMaximum != thresholdNormalMaximum) {
+        m_thresholdNormalMaximum = thresholdNormalMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdMappedMinimum(const float thresholdMappedMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_thresholdMappedMinimum != thresholdMappedMinimum) {
+        m_thresholdMappedMinimum = thresholdMappedMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdMappedMaximum(const float thresholdMappedMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_thresholdMappedMaximum != thresholdMappedMaximum) {
+        m_thresholdMappedMaximum = thresholdMappedMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdMappedAverageAreaMinimum(const float thresholdMappedAverageAreaMinimum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_thresholdMappedAverageAreaMinimum != thresholdMappedAverageAreaMinimum) {
+        m_thresholdMappedAverageAreaMinimum = thresholdMappedAverageAreaMinimum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdMappedAverageAreaMaximum(const float thresholdMappedAverageAreaMaximum)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_thresholdMappedAverageAreaMaximum != thresholdMappedAverageAreaMaximum) {
+        m_thresholdMappedAverageAreaMaximum = thresholdMappedAverageAreaMaximum;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdDataName(const AString& thresholdDataName)
+{
+    if (m_thresholdDataName != thresholdDataName) {
+        m_thresholdDataName = thresholdDataName;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setShowThresholdFailureInGreen(const bool showThresholdFailureInGreen)
+{
+    if (m_showThresholdFailureInGreen != showThresholdFailureInGreen) {
+        m_showThresholdFailureInGreen = showThresholdFailureInGreen;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdNegMinPosMaxLinked(const bool thresholdNegMinPosMaxLinked)
+{
+    if (m_thresholdNegMinPosMaxLinked != thresholdNegMinPosMaxLinked) {
+        m_thresholdNegMinPosMaxLinked = thresholdNegMinPosMaxLinked;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramRangeMode(const PaletteHistogramRangeModeEnum::Enum histogramRangeMode)
+{
+    if (m_histogramRangeMode != histogramRangeMode) {
+        m_histogramRangeMode = histogramRangeMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramBarsVisible(const bool histogramBarsVisible)
+{
+    if (m_histogramBarsVisible != histogramBarsVisible) {
+        m_histogramBarsVisible = histogramBarsVisible;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramEnvelopeVisible(const bool histogramEnvelopeVisible)
+{
+    if (m_histogramEnvelopeVisible != histogramEnvelopeVisible) {
+        m_histogramEnvelopeVisible = histogramEnvelopeVisible;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramBarsColor(const PelioColorEnum::Enum histogramBarsColor)
+{
+    if (m_histogramBarsColor != histogramBarsColor) {
+        m_histogramBarsColor = histogramBarsColor;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramEnvelopeColor(const PelioColorEnum::Enum histogramEnvelopeColor)
+{
+    if (m_histogramEnvelopeColor != histogramEnvelopeColor) {
+        m_histogramEnvelopeColor = histogramEnvelopeColor;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramEnvelopeLineWidthPercentage(const float histogramEnvelopeLineWidthPercentage)
+{
+    // Unequal also when either is NaN, so storing a NaN always marks modified.
+    if (m_histogramEnvelopeLineWidthPercentage != histogramEnvelopeLineWidthPercentage) {
+        m_histogramEnvelopeLineWidthPercentage = histogramEnvelopeLineWidthPercentage;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setHistogramNumberOfBuckets(const int32_t histogramNumberOfBuckets)
+{
+    if (m_histogramNumberOfBuckets != histogramNumberOfBuckets) {
+        m_histogramNumberOfBuckets = histogramNumberOfBuckets;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setColorBarNumericFormatMode(const NumericFormatModeEnum::Enum colorBarNumericFormatMode)
+{
+    if (m_colorBarNumericFormatMode != colorBarNumericFormatMode) {
+        m_colorBarNumericFormatMode = colorBarNumericFormatMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setColorBarPrecisionDigits(const int32_t colorBarPrecisionDigits)
+{
+    if (m_colorBarPrecisionDigits != colorBarPrecisionDigits) {
+        m_colorBarPrecisionDigits = colorBarPrecisionDigits;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setColorBarNumericSubdivisionCount(const int32_t colorBarNumericSubdivisionCount)
+{
+    if (m_colorBarNumericSubdivisionCount != colorBarNumericSubdivisionCount) {
+        m_colorBarNumericSubdivisionCount = colorBarNumericSubdivisionCount;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setColorBarValuesMode(const PaletteColorBarValuesModeEnum::Enum colorBarValuesMode)
+{
+    if (m_colorBarValuesMode != colorBarValuesMode) {
+        m_colorBarValuesMode = colorBarValuesMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setColorBarShowTickMarksSelected(const bool colorBarShowTickMarksSelected)
+{
+    if (m_colorBarShowTickMarksSelected != colorBarShowTickMarksSelected) {
+        m_colorBarShowTickMarksSelected = colorBarShowTickMarksSelected;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdOutlineDrawingMode(const PaletteThresholdOutlineDrawingModeEnum::Enum thresholdOutlineDrawingMode)
+{
+    if (m_thresholdOutlineDrawingMode != thresholdOutlineDrawingMode) {
+        m_thresholdOutlineDrawingMode = thresholdOutlineDrawingMode;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::setThresholdOutlineDrawingColor(const PelioColorEnum::Enum thresholdOutlineDrawingColor)
+{
+    if (m_thresholdOutlineDrawingColor != thresholdOutlineDrawingColor) {
+        m_thresholdOutlineDrawingColor = thresholdOutlineDrawingColor;
+        setModified();
+    }
+}
+
+void PaletteColorMapping::initializeMembersPaletteColorMapping()
+{
+    m_scaleMode = PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE;
+    m_autoScalePercentageNegativeMaximum = 98.0f;
+    m_autoScalePercentageNegativeMinimum = 2.0f;
+    m_autoScalePercentagePositiveMinimum = 2.0f;
+    m_autoScalePercentagePositiveMaximum = 98.0f;
+    m_autoScaleAbsolutePercentageMinimum = 2.0f;
+    m_autoScaleAbsolutePercentageMaximum = 98.0f;
+    m_userScaleNegativeMaximum = -100.0f;
+    m_userScaleNegativeMinimum = 0.0f;
+    m_userScalePositiveMinimum = 0.0f;
+    m_userScalePositiveMaximum = 100.0f;
+    m_selectedPaletteName = Palette::ROY_BIG_BL_PALETTE_NAME;
+    m_interpolatePaletteFlag = true;
+    m_invertedMode = PaletteInvertModeEnum::OFF;
+    m_displayPositiveDataFlag = true;
+    m_displayZeroDataFlag = false;
+    m_displayNegativeDataFlag = true;
+    m_thresholdType = PaletteThresholdTypeEnum::THRESHOLD_TYPE_OFF;
+    m_thresholdTest = PaletteThresholdTestEnum::THRESHOLD_TEST_SHOW_INSIDE;
+    m_thresholdRangeMode = PaletteThresholdRangeModeEnum::PALETTE_THRESHOLD_RANGE_MODE_MAP;
+    m_thresholdNormalMinimum = -1.0f;
+    m_thresholdNormalMaximum = 1.0f;
+    m_thresholdMappedMinimum = -1.0f;
+    m_thresholdMappedMaximum = 1.0f;
+    m_thresholdMappedAverageAreaMinimum = -1.0f;
+    m_thresholdMappedAverageAreaMaximum = 1.0f;
+    m_thresholdDataName = AString();
+    m_showThresholdFailureInGreen = false;
+    m_thresholdNegMinPosMaxLinked = false;
+    m_histogramRangeMode = PaletteHistogramRangeModeEnum::PALETTE_HISTOGRAM_RANGE_ALL;
+    m_histogramBarsVisible = true;
+    m_histogramEnvelopeVisible = false;
+    m_histogramBarsColor = PelioColorEnum::CUSTOM;
+    m_histogramEnvelopeColor = PelioColorEnum::RED;
+    m_histogramEnvelopeLineWidthPercentage = 0.5f;
+    m_histogramNumberOfBuckets = 100;
+    m_colorBarNumericFormatMode = NumericFormatModeEnum::AUTO;
+    m_colorBarPrecisionDigits = 2;
+    m_colorBarNumericSubdivisionCount = 0;
+    m_colorBarValuesMode = PaletteColorBarValuesModeEnum::DATA;
+    m_colorBarShowTickMarksSelected = false;
+    m_thresholdOutlineDrawingMode = PaletteThresholdOutlineDrawingModeEnum::OFF;
+    m_thresholdOutlineDrawingColor = PelioColorEnum::WHITE;
+    m_thresholdingInitializedToDataRange = false;
+    m_modifiedStatus = ColorMappingModifiedStatus::STATUS_UNMODIFIED;
+}
+
+void PaletteColorMapping::copyHelper(const PaletteColorMapping& o, const bool copyHistogramAttributesFlag)
+{
+    m_scaleMode = o.m_scaleMode;
+    m_autoScalePercentageNegativeMaximum = o.m_autoScalePercentageNegativeMaximum;
+    m_autoScalePercentageNegativeMinimum = o.m_autoScalePercentageNegativeMinimum;
+    m_autoScalePercentagePositiveMinimum = o.m_autoScalePercentagePositiveMinimum;
+    m_autoScalePercentagePositiveMaximum = o.m_autoScalePercentagePositiveMaximum;
+    m_autoScaleAbsolutePercentageMinimum = o.m_autoScaleAbsolutePercentageMinimum;
+    m_autoScaleAbsolutePercentageMaximum = o.m_autoScaleAbsolutePercentageMaximum;
+    m_userScaleNegativeMaximum = o.m_userScaleNegativeMaximum;
+    m_userScaleNegativeMinimum = o.m_userScaleNegativeMinimum;
+    m_userScalePositiveMinimum = o.m_userScalePositiveMinimum;
+    m_userScalePositiveMaximum = o.m_userScalePositiveMaximum;
+    m_selectedPaletteName = o.m_selectedPaletteName;
+    m_interpolatePaletteFlag = o.m_interpolatePaletteFlag;
+    m_invertedMode = o.m_invertedMode;
+    m_displayPositiveDataFlag = o.m_displayPositiveDataFlag;
+    m_displayZeroDataFlag = o.m_displayZeroDataFlag;
+    m_displayNegativeDataFlag = o.m_displayNegativeDataFlag;
+    m_thresholdType = o.m_thresholdType;
+    m_thresholdTest = o.m_thresholdTest;
+    m_thresholdRangeMode = o.m_thresholdRangeMode;
+    m_thresholdNormalMinimum = o.m_thresholdNormalMinimum;
+    m_thresholdNormalMaximum = o.m_thresholdNormalMaximum;
+    m_thresholdMappedMinimum = o.m_thresholdMappedMinimum;
+    m_thresholdMappedMaximum = o.m_thresholdMappedMaximum;
+    m_thresholdMappedAverageAreaMinimum = o.m_thresholdMappedAverageAreaMinimum;
+    m_thresholdMappedAverageAreaMaximum = o.m_thresholdMappedAverageAreaMaximum;
+    m_thresholdDataName = o.m_thresholdDataName;
+    m_showThresholdFailureInGreen = o.m_showThresholdFailureInGreen;
+    m_thresholdNegMinPosMaxLinked = o.m_thresholdNegMinPosMaxLinked;
+    m_colorBarNumericFormatMode = o.m_colorBarNumericFormatMode;
+    m_colorBarPrecisionDigits = o.m_colorBarPrecisionDigits;
+    m_colorBarNumericSubdivisionCount = o.m_colorBarNumericSubdivisionCount;
+    m_colorBarValuesMode = o.m_colorBarValuesMode;
+    m_colorBarShowTickMarksSelected = o.m_colorBarShowTickMarksSelected;
+    m_thresholdOutlineDrawingMode = o.m_thresholdOutlineDrawingMode;
+    m_thresholdOutlineDrawingColor = o.m_thresholdOutlineDrawingColor;
+    if (copyHistogramAttributesFlag) {
+        m_histogramRangeMode = o.m_histogramRangeMode;
+        m_histogramBarsVisible = o.m_histogramBarsVisible;
+        m_histogramEnvelopeVisible = o.m_histogramEnvelopeVisible;
+        m_histogramBarsColor = o.m_histogramBarsColor;
+        m_histogramEnvelopeColor = o.m_histogramEnvelopeColor;
+        m_histogramEnvelopeLineWidthPercentage = o.m_histogramEnvelopeLineWidthPercentage;
+        m_histogramNumberOfBuckets = o.m_histogramNumberOfBuckets;
+    }
+    m_thresholdingInitializedToDataRange = true;
+    m_modifiedStatus = ColorMappingModifiedStatus::STATUS_UNMODIFIED;
+}
+
+bool PaletteColorMapping::operator==(const PaletteColorMapping& o) const
+{
+    // Histogram settings, the initialised flag and the status take no part.
+    return (m_autoScalePercentageNegativeMaximum == o.m_autoScalePercentageNegativeMaximum)
+           && (m_autoScalePercentageNegativeMinimum == o.m_autoScalePercentageNegativeMinimum)
+           && (m_autoScalePercentagePositiveMaximum == o.m_autoScalePercentagePositiveMaximum)
+           && (m_autoScalePercentagePositiveMinimum == o.m_autoScalePercentagePositiveMinimum)
+           && (m_autoScaleAbsolutePercentageMaximum == o.m_autoScaleAbsolutePercentageMaximum)
+           && (m_autoScaleAbsolutePercentageMinimum == o.m_autoScaleAbsolutePercentageMinimum)
+           && (m_displayNegativeDataFlag == o.m_displayNegativeDataFlag)
+           && (m_displayPositiveDataFlag == o.m_displayPositiveDataFlag)
+           && (m_displayZeroDataFlag == o.m_displayZeroDataFlag)
+           && (m_interpolatePaletteFlag == o.m_interpolatePaletteFlag)
+           && (m_invertedMode == o.m_invertedMode)
+           && (m_scaleMode == o.m_scaleMode)
+           && (m_selectedPaletteName == o.m_selectedPaletteName)
+           && (m_userScaleNegativeMaximum == o.m_userScaleNegativeMaximum)
+           && (m_userScaleNegativeMinimum == o.m_userScaleNegativeMinimum)
+           && (m_userScalePositiveMaximum == o.m_userScalePositiveMaximum)
+           && (m_userScalePositiveMinimum == o.m_userScalePositiveMinimum)
+           && (m_thresholdType == o.m_thresholdType)
+           && (m_thresholdTest == o.m_thresholdTest)
+           && (m_thresholdNormalMinimum == o.m_thresholdNormalMinimum)
+           && (m_thresholdNormalMaximum == o.m_thresholdNormalMaximum)
+           && (m_thresholdMappedMinimum == o.m_thresholdMappedMinimum)
+           && (m_thresholdMappedMaximum == o.m_thresholdMappedMaximum)
+           && (m_thresholdMappedAverageAreaMinimum == o.m_thresholdMappedAverageAreaMinimum)
+           && (m_thresholdMappedAverageAreaMaximum == o.m_thresholdMappedAverageAreaMaximum)
+           && (m_thresholdDataName == o.m_thresholdDataName)
+           && (m_showThresholdFailureInGreen == o.m_showThresholdFailureInGreen)
+           && (m_thresholdRangeMode == o.m_thresholdRangeMode)
+           && (m_thresholdNegMinPosMaxLinked == o.m_thresholdNegMinPosMaxLinked)
+           && (m_colorBarNumericFormatMode == o.m_colorBarNumericFormatMode)
+           && (m_colorBarPrecisionDigits == o.m_colorBarPrecisionDigits)
+           && (m_colorBarNumericSubdivisionCount == o.m_colorBarNumericSubdivisionCount)
+           && (m_colorBarValuesMode == o.m_colorBarValuesMode)
+           && (m_colorBarShowTickMarksSelected == o.m_colorBarShowTickMarksSelected)
+           && (m_thresholdOutlineDrawingMode == o.m_thresholdOutlineDrawingMode)
+           && (m_thresholdOutlineDrawingColor == o.m_thresholdOutlineDrawingColor);
+}
+
