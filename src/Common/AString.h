@@ -109,6 +109,12 @@ public:
 
 std::ostream& operator<<(std::ostream& stream, const AString& s);
 
+// Lets test frameworks print strings as readable text instead of raw code units.
+inline void PrintTo(const AString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 } // namespace pelio
 
 namespace std {

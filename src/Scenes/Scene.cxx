@@ -4,10 +4,8 @@
 #include "SceneInfo.h"
 #include "ScenePathName.h"
 
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
 #include "KyQMacro.h"
 #include "KyQMacroGroup.h"
-#endif
 
 using namespace pelio;
 
@@ -24,9 +22,7 @@ Scene::Scene(const Scene& other)
       m_sceneInfo(new SceneInfo(*other.m_sceneInfo)), m_hasFilesWithRemotePaths(other.m_hasFilesWithRemotePaths)
 {
     createMacroGroup();
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     m_macroGroup->appendMacroGroup(other.m_macroGroup);
-#endif
     for (const SceneClass* sc : other.m_sceneClasses) {
         m_sceneClasses.push_back(new SceneClass(*sc));
     }
@@ -39,27 +35,21 @@ Scene::~Scene()
         delete sc;
     }
     delete m_sceneInfo;
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     delete m_macroGroup;
-#endif
 }
 
 void Scene::createMacroGroup()
 {
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     delete m_macroGroup;
     m_macroGroup = new KyQMacroGroup("SceneFile_" + AString::number(1));
     m_macroGroup->clearModified();
-#endif
 }
 
 void Scene::clearModified()
 {
     PelioObjectTracksModification::clearModified();
     m_sceneInfo->clearModified();
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     m_macroGroup->clearModified();
-#endif
 }
 
 bool Scene::isModified() const
@@ -70,11 +60,9 @@ bool Scene::isModified() const
     if (m_sceneInfo->isModified()) {
         return true;
     }
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     if (m_macroGroup->isModified()) {
         return true;
     }
-#endif
     return false;
 }
 
@@ -148,9 +136,7 @@ AString Scene::getName() const
 void Scene::setName(const AString& sceneName)
 {
     m_sceneInfo->setName(sceneName);
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     m_macroGroup->setName("Scene: " + sceneName);
-#endif
 }
 
 AString Scene::getDescription() const
@@ -195,7 +181,6 @@ void Scene::setSceneBeingCreatedHasFilesWithRemotePaths()
     }
 }
 
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
 void Scene::moveMacrosFromScene(Scene* scene)
 {
     if ((scene == nullptr) || (scene == this)) {
@@ -214,4 +199,3 @@ void Scene::copyMacrosFromScene(const Scene* scene)
     }
     m_macroGroup->appendMacroGroup(scene->m_macroGroup);
 }
-#endif

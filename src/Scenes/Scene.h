@@ -6,11 +6,6 @@
 #include "SceneAttributes.h"
 #include "SceneTypeEnum.h"
 
-// Scenes carry a macro group once the macro model (KyQMacroGroup and its XML stream
-// reader and writer) is in src/Common; define this then. It stays off until the
-// model's interface has been checked against these calls.
-// #define PELIO_SCENE_HAS_MACRO_GROUP 1
-
 namespace pelio {
 
 class KyQMacroGroup;
@@ -61,7 +56,6 @@ public:
     static void setSceneBeingCreated(Scene* scene);
     static void setSceneBeingCreatedHasFilesWithRemotePaths();
 
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     KyQMacroGroup* getMacroGroup()
     {
         return m_macroGroup;
@@ -72,7 +66,6 @@ public:
     }
     void moveMacrosFromScene(Scene* scene);
     void copyMacrosFromScene(const Scene* scene);
-#endif
 
 private:
     Scene& operator=(const Scene&) = delete;

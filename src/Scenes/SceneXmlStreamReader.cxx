@@ -28,10 +28,8 @@
 #include "SceneUnsignedByteArray.h"
 #include "SceneValueConversion.h"
 
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
 #include "KyQMacroGroup.h"
 #include "KyQMacroGroupXmlStreamReader.h"
-#endif
 
 using namespace pelio;
 
@@ -129,12 +127,8 @@ void SceneXmlStreamReader::readScene(QXmlStreamReader& xmlReader, Scene* scene, 
             } else if (name == ELEMENT_SCENE_DESCRIPTION) {
                 m_scene->setDescription(xmlReader.readElementText());
             } else if (name == "MacroGroup") {
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
                 KyQMacroGroupXmlStreamReader macroReader;
                 macroReader.readMacroGroup(xmlReader, m_scene->getMacroGroup());
-#else
-                xmlReader.skipCurrentElement();
-#endif
             } else if (name == ELEMENT_OBJECT) {
                 SceneObject* so = readSceneObject(xmlReader);
                 if (so != nullptr) {

@@ -13,10 +13,8 @@
 #include "ScenePrimitive.h"
 #include "ScenePrimitiveArray.h"
 
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
 #include "KyQMacroGroup.h"
 #include "KyQMacroGroupXmlStreamWriter.h"
-#endif
 
 using namespace pelio;
 
@@ -35,13 +33,11 @@ void SceneXmlStreamWriter::writeXML(QXmlStreamWriter* xmlWriter, const Scene* sc
     m_xmlWriter->writeAttribute(ATTRIBUTE_SCENE_TYPE, SceneTypeEnum::toName(scene->getAttributes()->getSceneType()));
     m_xmlWriter->writeTextElement(ELEMENT_SCENE_NAME, scene->getName());
     m_xmlWriter->writeTextElement(ELEMENT_SCENE_DESCRIPTION, scene->getDescription());
-#ifdef PELIO_SCENE_HAS_MACRO_GROUP
     const KyQMacroGroup* macroGroup = scene->getMacroGroup();
     if ((macroGroup != nullptr) && (macroGroup->getNumberOfMacros() > 0)) {
         KyQMacroGroupXmlStreamWriter macroWriter;
         macroWriter.writeXml(*m_xmlWriter, macroGroup);
     }
-#endif
     for (int32_t i = 0; i < scene->getNumberOfClasses(); i++) {
         writeSceneClass(scene->getClassAtIndex(i));
     }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "KyQMacro.h"
+#include "KyQMacroGroup.h"
 #include "Scene.h"
 #include "SceneBooleanArray.h"
 #include "SceneClass.h"
@@ -449,4 +451,27 @@ TEST(SceneXml, SceneWithoutNameStillNamesItsParts)
     ASSERT_EQ(readScene(wrapScene("<Description>d</Description>"), &scene), "");
     EXPECT_EQ(scene.getName(), "Kept");
     EXPECT_EQ(scene.getNumberOfClasses(), 0);
+}
+
+TEST(SceneXml, MacroGroupRoundTrips)
+{
+    Scene scene(SceneTypeEnum::SCENE_TYPE_GENERIC);
+    scene.setName("with macro");
+    auto* macro = new KyQMacro();
+    macro->setName("Rotate & zoom");
+    macro->setDescription("turns <left>");
+    scene.getMacroGroup()->addMacro(macro);
+    scene.addClass(new SceneClass("guiManager", "GuiManager", 1));
+
+    const QByteArray bytes = writeScene(scene);
+    Scene readBack(SceneTypeEnum::SCENE_TYPE_GENERIC);
+    ASSERT_EQ(readScene(bytes, &readBack), "") << bytes.toStdString();
+    ASSERT_EQ(readBack.getMacroGroup()->getNumberOfMacros(), 1);
+    EXPECT_EQ(readBack.getMacroGroup()->getMacroAtIndex(0)->getName(), "Rotate & zoom");
+    EXPECT_EQ(readBack.getMacroGroup()->getMacroAtIndex(0)->getDescription(), "turns <left>");
+    EXPECT_EQ(readBack.getNumberOfClasses(), 1);
+
+    // A copy of the scene carries copies of its macros.
+    Scene copy(scene);
+    EXPECT_EQ(copy.getMacroGroup()->getNumberOfMacros(), 1);
 }
