@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Read and write a GIFTI metric (32k vertices x 1200 maps by default) in every encoding, ours against nibabel.
+
+Usage: gifti_codec_bench.py [DRIVER] [--vertices N] [--maps M]
+DRIVER defaults to build/testbin/gifti_tool_driver. Prints seconds per operation and the ratio ours/nibabel.
+"""
+import argparse
+import os
+import subprocess
+import tempfile
+import time
+
+import numpy as np
+import nibabel as nib
+from nibabel.gifti import GiftiDataArray, GiftiImage
+
+ENCODINGS = ["ASCII", "Base64Binary", "GZipBase64Binary", "ExternalFileBinary"]
+
+
+def timed(f):
+    start = time.perf_counter()
+    f()
+    return time.perf_counter() - start
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("driver", nargs="?", default=os.path.join(here, "..", "build", "testbin", "gifti_tool_driver"))
+    parser.add_argument("--vertices", type=int, default=32492)
+    parser.add_argument("--maps", type=int, default=1200)
+    args = parser.parse_args()
+
+    rng = np.random.default_rng(1)
+    with tempfile.TemporaryDirectory() as tmp:
+        img = GiftiImage()
+        for _ in range(args.maps):
+            img.add_gifti_data_array(GiftiDataArray(rng.normal(size=args.vertices).astype(np.float32),
+                                                    intent="NIFTI_INTENT_NONE", datatype="NIFTI_TYPE_FLOAT32"))
+        source = os.path.join(tmp, "source.gii")
+        nib.save(img, source)
+        print(f"{args.vertices} x {args.maps} float32 metric")
+        print(f"{'encoding':<20}{'ours write':>12}{'nib write':>12}{'ratio':>8}{'ours read':>12}{'nib read':>12}{'ratio':>8}")
+        for encoding in ENCODINGS:
+            ours = os.path.join(tmp, f"ours_{encoding}.gii")
+            theirs = os.path.join(tmp, f"nib_{encoding}.gii")
+            # Our write includes reading the source; subtract a plain read of it.
+            read_source = timed(lambda: subprocess.run([args.driver, "time-read", source, "1"], check=True))
+            ours_write = timed(lambda: subprocess.run([args.driver, "convert", source, ours, encoding],
+                                                       check=True)) - read_source
+            if encoding == "ExternalFileBinary":
+                nib_write = float("nan")  # nibabel does not write external data
+                theirs = ours
+            else:
+                for da in img.darrays:
+                    da.encoding = encoding
+                nib_write = timed(lambda: nib.save(img, theirs))
+            ours_read = timed(lambda: subprocess.run([args.driver, "time-read", theirs, "1"], check=True))
+            nib_read = timed(lambda: [da.data for da in nib.load(theirs).darrays])
+            print(f"{encoding:<20}{ours_write:12.2f}{nib_write:12.2f}{ours_write / nib_write:8.2f}"
+                  f"{ours_read:12.2f}{nib_read:12.2f}{ours_read / nib_read:8.2f}")
+
+
+if __name__ == "__main__":
+    main()
