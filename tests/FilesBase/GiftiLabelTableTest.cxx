@@ -7,7 +7,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include "../Xml/XmlTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "GiftiException.h"
 #include "GiftiLabel.h"
 #include "GiftiLabelTable.h"
@@ -80,7 +80,7 @@ TEST(GiftiLabelTable, GenerateUnusedKey)
 
 TEST(GiftiLabelTable, AddLabelMergesByNameAndResolvesKeyConflicts)
 {
-    XmlTestLogCapture capture;
+    TestLogCapture capture;
     GiftiLabelTable t;
     GiftiLabel cortex(3, "Cortex", 1.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_EQ(t.addLabel(&cortex), 3);
@@ -186,7 +186,7 @@ TEST(GiftiLabelTable, CreateLabelsForKeysAndChangeKey)
     EXPECT_EQ(moving.getLabel(5)->getKey(), 5);
     EXPECT_TRUE(moving.getLabel(5)->isModified());
 
-    XmlTestLogCapture capture;
+    TestLogCapture capture;
     moving.changeLabelKey(42, 43);
     EXPECT_EQ(moving.getKeys(), (std::set<int32_t>{0, 5}));
     ASSERT_EQ(capture.countLevel(LogLevelEnum::SEVERE), 1);
@@ -249,7 +249,7 @@ TEST(GiftiLabelTable, CopyAndMatches)
 
 TEST(GiftiLabelTable, ReadsStreamForm)
 {
-    XmlTestLogCapture capture;
+    TestLogCapture capture;
     GiftiLabelTable t;
     EXPECT_EQ(readTable("<LabelTable><Label Key=\"1\" Red=\"1\" Green=\"0\" Blue=\"0\">A</Label></LabelTable>", t),
               AString());

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "../Xml/XmlTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "GiftiLabel.h"
 
 using namespace pelio;
@@ -30,7 +30,7 @@ TEST(GiftiLabel, ColourClamping)
     EXPECT_EQ(ints.getBlue(), 0.0f);
     EXPECT_EQ(ints.getAlpha(), 1.0f);
 
-    XmlTestLogCapture capture;
+    TestLogCapture capture;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     GiftiLabel floats(1, "f", -0.5f, 1.7f, nan, nan);
     EXPECT_EQ(floats.getRed(), 0.0f);

@@ -9,7 +9,7 @@
 #include "PelioException.h"
 #include "Vector3D.h"
 #include "VolumeSpace.h"
-#include "VolumeTestLogCapture.h"
+#include "TestLogCapture.h"
 
 using namespace pelio;
 
@@ -433,7 +433,7 @@ TEST(VolumeSpace, CiftiReadErrorsLeaveSpaceUnchanged)
 
 TEST(VolumeSpace, CiftiOneToleratesOddLastRowWithFinerRecord)
 {
-    VolumeTestLogCapture capture;
+    TestLogCapture capture;
     VolumeSpace space;
     const QString xml = volumeXml("4,5,6", "UnitsXYZ=\"NIFTI_UNITS_MM\"", "2 0 0 1 0 2 0 2 0 0 2 3 0 0 0 0");
     EXPECT_TRUE(readVolume(space, xml, false).isEmpty());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VolumeBaseTestVolume.h"
-#include "VolumeTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "VolumeTextureCoordinateMapper.h"
 
 using namespace pelio;
@@ -49,7 +49,7 @@ TEST(VolumeTextureCoordinateMapper, FollowsTheVolumeSpace)
 TEST(VolumeTextureCoordinateMapper, EmptyVolumeGivesInvalidMapper)
 {
 
-    VolumeTestLogCapture capture;
+    TestLogCapture capture;
     const VolumeBaseTestVolume empty;
     const VolumeTextureCoordinateMapper mapper(&empty);
     EXPECT_FALSE(mapper.isValid());

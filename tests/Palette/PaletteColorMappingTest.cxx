@@ -11,7 +11,7 @@
 #include "Palette.h"
 #include "PaletteColorMapping.h"
 #include "PaletteColorMappingSaxReader.h"
-#include "PaletteTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "XmlException.h"
 
 using namespace pelio;
@@ -206,7 +206,7 @@ TEST(PaletteColorMapping, PaletteLookupFallsBackOnce)
     m.setSelectedPaletteToGrayInterpolated();
     EXPECT_EQ(m.getPalette(), gray);
 
-    PaletteTestLogCapture log;
+    TestLogCapture log;
     m.setSelectedPaletteName("No Such Palette");
     EXPECT_EQ(m.getPalette(), roy);
     PaletteColorMapping other;
@@ -384,7 +384,7 @@ TEST(PaletteColorMappingXml, FailuresKeepEarlierSettings)
 
 TEST(PaletteColorMappingXml, WarningsAndFineRecords)
 {
-    PaletteTestLogCapture log;
+    TestLogCapture log;
     PaletteColorMapping m;
     m.decodeFromStringXML(wrap("<InvertPalette>yes</InvertPalette><Mystery>9</Mystery>"
                                "<ThresholdOutlineDrawingMode>ODD</ThresholdOutlineDrawingMode>"));

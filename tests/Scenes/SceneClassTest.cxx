@@ -11,7 +11,7 @@
 #include "SceneIntegerArray.h"
 #include "ScenePrimitive.h"
 #include "SceneStringArray.h"
-#include "SceneTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "TriStateSelectionStatusEnum.h"
 
 using namespace pelio;
@@ -50,7 +50,7 @@ TEST(SceneClass, DuplicateNamesWithAndWithoutDebugLogging)
     sc.addInteger("n", 2);
     sc.addInteger("n", 3);
     {
-        SceneTestLogCapture capture;
+        TestLogCapture capture;
         EXPECT_EQ(sc.getIntegerValue("n", 0), 1);
         EXPECT_TRUE(sc.getObjectAtIndex(0)->isRestored());
         EXPECT_FALSE(sc.getObjectWithName("zz") != nullptr);
@@ -60,7 +60,7 @@ TEST(SceneClass, DuplicateNamesWithAndWithoutDebugLogging)
     sc2.addInteger("n", 1);
     sc2.addInteger("n", 2);
     sc2.addInteger("n", 3);
-    SceneTestLogCapture capture;
+    TestLogCapture capture;
     DebugLogging debug;
     EXPECT_EQ(sc2.getIntegerValue("n", 0), 3);
     ASSERT_EQ(capture.countLevel(LogLevelEnum::WARNING), 1);

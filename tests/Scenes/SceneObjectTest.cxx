@@ -9,7 +9,7 @@
 #include "SceneLongInteger.h"
 #include "ScenePathName.h"
 #include "SceneString.h"
-#include "SceneTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "SceneUnsignedByte.h"
 
 using namespace pelio;
@@ -168,7 +168,7 @@ TEST(ScenePathName, RemotePathMarksSceneBeingCreated)
 
 TEST(SceneObject, LogObjectsFailedRestoreListsAtMost24)
 {
-    SceneTestLogCapture capture;
+    TestLogCapture capture;
     std::vector<std::unique_ptr<SceneObject>> owned;
     std::vector<SceneObject*> objects;
     for (int i = 0; i < 32; i++) {

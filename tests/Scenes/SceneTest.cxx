@@ -10,7 +10,7 @@
 #include "SceneInfoXmlStreamReader.h"
 #include "SceneInfoXmlStreamWriter.h"
 #include "ScenePathName.h"
-#include "SceneTestLogCapture.h"
+#include "TestLogCapture.h"
 
 using namespace pelio;
 
@@ -162,7 +162,7 @@ TEST(SceneInfo, RoundTripWithImageAndMetadata)
 
 TEST(SceneInfo, ReaderOddInputAndErrors)
 {
-    SceneTestLogCapture capture;
+    TestLogCapture capture;
     SceneInfoXmlStreamReader reader;
     SceneInfo info;
     const QByteArray doc = "<Root><SceneInfo Index=\"9\"><Extra><Name>no</Name></Extra><Extra/>"

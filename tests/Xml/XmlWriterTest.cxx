@@ -7,7 +7,7 @@
 
 #include "XmlAttributes.h"
 #include "XmlException.h"
-#include "XmlTestLogCapture.h"
+#include "TestLogCapture.h"
 #include "XmlWriter.h"
 
 using namespace pelio;
@@ -159,7 +159,7 @@ TEST(XmlWriter, ByteStreamWritesUtf8)
 
 TEST(XmlWriter, ControlCharactersDroppedWithWarningExceptWhitespace)
 {
-    XmlTestLogCapture capture;
+    TestLogCapture capture;
     const QString text = QString("a") + QChar(0x01) + "b" + QChar(0x0C) + "\t\n\rc";
     const std::string out = writeBoth([&](XmlWriter& w) { w.writeElementCharacters("T", text); });
     EXPECT_EQ(out, "<T>ab\t\n\rc</T>\n");

@@ -10,7 +10,7 @@
 namespace pelio {
 
 /// Installs a product logger at every level that keeps its records, for the life of the object.
-class XmlTestLogCapture
+class TestLogCapture
 {
 public:
     struct Captured
@@ -20,19 +20,22 @@ public:
         AString method;
     };
 
-    XmlTestLogCapture()
+    TestLogCapture()
     {
         m_previous = PelioLogger::logger;
-        m_logger = new Logger("XmlTestLogCapture");
+        m_logger = new Logger("TestLogCapture");
         m_logger->setLevel(LogLevelEnum::ALL);
         m_logger->addLogHandler(new Handler(m_records));
         PelioLogger::logger = m_logger;
     }
-    ~XmlTestLogCapture()
+    ~TestLogCapture()
     {
         PelioLogger::logger = m_previous;
         delete m_logger;
     }
+
+    TestLogCapture(const TestLogCapture&) = delete;
+    TestLogCapture& operator=(const TestLogCapture&) = delete;
 
     const std::vector<Captured>& records() const { return m_records; }
 
