@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (CiftiMatrixElement& matrix : root.m_matrices) {
             for (CiftiMatrixIndicesMapElement& map : matrix.m_matrixIndicesMap) {
                 map.setupLookup();
-                (void)(map == map);
+                const CiftiMatrixIndicesMapElement copy(map);
+                (void)(copy == map);
             }
         }
     } catch (const PelioException&) {
