@@ -442,32 +442,25 @@ void CiftiFile::writeFile(const AString& fileName, const CiftiVersion& writingVe
         }
         sameFile = true;
     }
-    const bool hadWritingImpl = static_cast<bool>(m_writingImpl);
     // Replace the real file behind a link, not the link.
     const AString finalPath = canonicalFilename.isEmpty() ? absolutePath : canonicalFilename;
-    const bool compressed = finalPath.endsWith(".gz");
     CiftiFileReplacement replacement(finalPath);
-    PelioPointer<CiftiOnDiskImpl> newImpl(new CiftiOnDiskImpl(
-        absolutePath, m_xml, writingVersion, writeSwapped, m_writingDataType, m_doWriteScaling, m_minScalingVal,
-        m_maxScalingVal, replacement.getTempPath(), !compressed));
-    copyImplData(m_readingImpl.getPointer(), newImpl.getPointer(), m_dims);
-    if (sameFile && !compressed) {
-        // The open file keeps working after the rename, so it carries on as this object's source.
-        replacement.commit();
-        m_onDiskVersion = writingVersion;
-        m_readingImpl = newImpl;
-        m_writingImpl = hadWritingImpl ? PelioPointer<WriteImplInterface>(newImpl) : PelioPointer<WriteImplInterface>();
-    } else {
+    {
+        PelioPointer<CiftiOnDiskImpl> newImpl(new CiftiOnDiskImpl(
+            absolutePath, m_xml, writingVersion, writeSwapped, m_writingDataType, m_doWriteScaling, m_minScalingVal,
+            m_maxScalingVal, replacement.getTempPath(), !finalPath.endsWith(".gz")));
+        copyImplData(m_readingImpl.getPointer(), newImpl.getPointer(), m_dims);
+        // Complete on disk before it takes the place of the old file.
         newImpl->close();
-        replacement.commit();
-        if (sameFile) {
-            // A compressed file cannot be read while it is written: read the finished one afresh.
-            PelioPointer<CiftiOnDiskImpl> reread(new CiftiOnDiskImpl(absolutePath));
-            reread->releaseXML();
-            m_onDiskVersion = writingVersion;
-            m_readingImpl = reread;
-            m_writingImpl = PelioPointer<WriteImplInterface>();
-        }
+    }
+    replacement.commit();
+    if (sameFile) {
+        // The old file is gone from its name: read the new one, which now holds every value.
+        PelioPointer<CiftiOnDiskImpl> reread(new CiftiOnDiskImpl(absolutePath));
+        reread->releaseXML();
+        m_onDiskVersion = writingVersion;
+        m_readingImpl = reread;
+        m_writingImpl = PelioPointer<WriteImplInterface>();
     }
     m_xml.clearMutablesModified();
 }
