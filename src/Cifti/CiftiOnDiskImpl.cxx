@@ -92,6 +92,10 @@ CiftiOnDiskImpl::CiftiOnDiskImpl(const AString& fileName)
             dims.push_back(1);
         }
         std::swap(dims[4], dims[5]);
+        // A one-dimensional matrix is written with a padding length of 1, which is no dimension of its own.
+        if (m_xml->getNumberOfDimensions() == 1 && dims.size() == 6 && dims[5] == 1) {
+            dims.pop_back();
+        }
         setNiftiDimensions(dims);
     }
     const int numXmlDims = m_xml->getNumberOfDimensions();

@@ -262,6 +262,34 @@ TEST(CiftiFile, Cifti1SwapsHeaderDimensionsButKeepsRowOrder)
     EXPECT_EQ(column, (std::vector<float>{cell(0, 2), cell(1, 2)}));
 }
 
+TEST(CiftiFile, OneDimensionalMatrixInBothDialects)
+{
+    QTemporaryDir dir(dotFreeTempPath());
+    CiftiFile file;
+    file.setCiftiXML(seriesXML({4}));
+    const std::vector<float> values{1.5f, -2.0f, 3.0f, 4.25f};
+    file.setRow(values.data(), std::vector<int64_t>{});
+    for (const CiftiVersion& version : {CiftiVersion(2, 0), CiftiVersion(1, 0)}) {
+        const QString path = dir.filePath("single" + version.toString() + ".other.nii");
+        file.writeFile(path, version);
+        const QByteArray bytes = fileBytes(path);
+        if (version.hasReversedFirstDims()) {
+            EXPECT_EQ(valueAt<int64_t>(bytes, DIM_OFFSET), 6);
+            EXPECT_EQ(valueAt<int64_t>(bytes, DIM_OFFSET + 40), 1);
+            EXPECT_EQ(valueAt<int64_t>(bytes, DIM_OFFSET + 48), 4);
+        } else {
+            EXPECT_EQ(valueAt<int64_t>(bytes, DIM_OFFSET), 5);
+        }
+        // Written files must open again, the older dialect's padded header included.
+        CiftiFile back(path);
+        EXPECT_EQ(back.getDimensions(), std::vector<int64_t>{4});
+        std::vector<float> got(4);
+        back.getRow(got.data(), std::vector<int64_t>{});
+        EXPECT_EQ(got, values);
+        EXPECT_EQ(messageOf([&] { back.getColumn(got.data(), 0); }), "getColumn called on non-2D CiftiFile");
+    }
+}
+
 TEST(CiftiFile, RowByRowWritingCreatesTheFileAtTheFirstRow)
 {
     QTemporaryDir dir(dotFreeTempPath());
