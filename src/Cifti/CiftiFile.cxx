@@ -37,8 +37,7 @@ public:
         const AString suffix = targetPath.endsWith(".gz") ? AString(".gz") : AString();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const AString candidate = info.absolutePath() + "/." + info.fileName() + "." +
-                                      AString::number(QRandomGenerator::system()->generate64(), 16) + ".part" +
-                                      suffix;
+                                      AString::number(QRandomGenerator::system()->generate64(), 16) + ".part" + suffix;
             const QByteArray local = QFile::encodeName(candidate);
             // O_EXCL: never write through something that already exists at that name.
             const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -156,8 +155,8 @@ void CiftiFile::checkRowIndices(const std::vector<int64_t>& indexSelect) const
     for (size_t i = 0; i < indexSelect.size(); ++i) {
         if (indexSelect[i] < 0 || indexSelect[i] >= m_dims[i + 1]) {
             throw DataFileException("index " + indexText(indexSelect[i]) + " is out of range for dimension " +
-                                    indexText(static_cast<int64_t>(i + 1)) + " of length " +
-                                    indexText(m_dims[i + 1]) + " in cifti file '" + m_fileName + "'");
+                                    indexText(static_cast<int64_t>(i + 1)) + " of length " + indexText(m_dims[i + 1]) +
+                                    " in cifti file '" + m_fileName + "'");
         }
     }
 }

@@ -85,8 +85,7 @@ private:
     void verifyWriteImpl();
     void checkRowIndices(const std::vector<int64_t>& indexSelect) const;
     void checkColumnIndex2D(const int64_t& index) const;
-    static void copyImplData(const ReadImplInterface* from, WriteImplInterface* to,
-                             const std::vector<int64_t>& dims);
+    static void copyImplData(const ReadImplInterface* from, WriteImplInterface* to, const std::vector<int64_t>& dims);
 
     std::vector<int64_t> m_dims;
     PelioPointer<WriteImplInterface> m_writingImpl;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-
 using namespace pelio;
 
 CiftiInterface::CiftiInterface() = default;

@@ -267,8 +267,8 @@ void CiftiOnDiskImpl::warnForBadExtension(const AString& fileName, const CiftiXM
                 return;
             }
         }
-        PelioLogWarning(AString(e.kind) + " cifti file '" + fileName + "' should be saved ending in " +
-                        e.endings[0] + ", see qp_command -cifti-help");
+        PelioLogWarning(AString(e.kind) + " cifti file '" + fileName + "' should be saved ending in " + e.endings[0] +
+                        ", see qp_command -cifti-help");
         return;
     }
     if (code != 3000) {

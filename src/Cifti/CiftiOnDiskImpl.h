@@ -20,9 +20,9 @@ public:
     explicit CiftiOnDiskImpl(const AString& fileName);
     /// Creates a new NIfTI-2 file holding the header and XML; values are written later. The file is made at
     /// createPath when given (a stand-in later renamed to fileName); compressed files cannot also be read.
-    CiftiOnDiskImpl(const AString& fileName, const CiftiXML& xml, const CiftiVersion& version,
-                    const bool& swapEndian, const int16_t& dataType, const bool& rescale, const double& minval,
-                    const double& maxval, const AString& createPath = AString(), const bool& withRead = true);
+    CiftiOnDiskImpl(const AString& fileName, const CiftiXML& xml, const CiftiVersion& version, const bool& swapEndian,
+                    const int16_t& dataType, const bool& rescale, const double& minval, const double& maxval,
+                    const AString& createPath = AString(), const bool& withRead = true);
     ~CiftiOnDiskImpl() override;
 
     void getRow(float* dataOut, const std::vector<int64_t>& indexSelect, const bool& tolerateShortRead) const override;

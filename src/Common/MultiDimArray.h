@@ -61,13 +61,11 @@ private:
     int64_t blockOffset(const int64_t& fullDims, const std::vector<int64_t>& indexSelect) const
     {
         const int64_t numDims = static_cast<int64_t>(m_dims.size());
-        if (fullDims < 0 || fullDims > numDims ||
-            static_cast<int64_t>(indexSelect.size()) != numDims - fullDims) {
-            throw PelioException("MultiDimArray block of " + AString::number(static_cast<qlonglong>(fullDims)) +
-                                 " whole dimensions with " +
-                                 AString::number(static_cast<qlonglong>(indexSelect.size())) +
-                                 " indices does not fit " + AString::number(static_cast<qlonglong>(numDims)) +
-                                 " dimensions");
+        if (fullDims < 0 || fullDims > numDims || static_cast<int64_t>(indexSelect.size()) != numDims - fullDims) {
+            throw PelioException(
+                "MultiDimArray block of " + AString::number(static_cast<qlonglong>(fullDims)) +
+                " whole dimensions with " + AString::number(static_cast<qlonglong>(indexSelect.size())) +
+                " indices does not fit " + AString::number(static_cast<qlonglong>(numDims)) + " dimensions");
         }
         if (m_data.empty()) {
             throw PelioException("MultiDimArray block requested from an array with no values");

@@ -139,7 +139,10 @@ TEST(CiftiFile, MisuseMessages)
         {[&] { threeDim.setRow(buffer, 0); }, "setRow with single index called on non-2D CiftiFile"},
         {[&] { threeDim.setColumn(buffer, 0); }, "setColumn called on non-2D CiftiFile"},
         {[&] { empty.setCiftiXML(CiftiXML()); }, "setCiftiXML called with 0-dimensional CiftiXML"},
-        {[&] { empty.setCiftiXML(seriesXML({3, 0})); }, "cifti xml dimensions must be greater than zero"},
+        {[&] {
+             empty.setCiftiXML(seriesXML({3, 0}));
+         },
+         "cifti xml dimensions must be greater than zero"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(messageOf(c.first), c.second);
@@ -157,7 +160,9 @@ TEST(CiftiFile, IndicesAreCheckedBeforeUse)
     const std::vector<std::function<void()>> bad{
         [&] { file.getRow(buffer.data(), 2); },
         [&] { file.getRow(buffer.data(), -1); },
-        [&] { file.getRow(buffer.data(), std::vector<int64_t>{0, 0}); },
+        [&] {
+            file.getRow(buffer.data(), std::vector<int64_t>{0, 0});
+        },
         [&] { file.getRow(buffer.data(), std::vector<int64_t>{}); },
         [&] { file.getColumn(buffer.data(), 3); },
         [&] { file.setRow(buffer.data(), 5); },
@@ -497,8 +502,8 @@ TEST(CiftiFile, NonStandardCombinationNameWarnings)
         bool firstWarning;
         bool secondWarning;
     };
-    for (const Case& c : {Case{"plain.nii", true, false}, Case{"used.dconn.nii", false, true},
-                          Case{"fine.foo.nii", false, false}}) {
+    for (const Case& c :
+         {Case{"plain.nii", true, false}, Case{"used.dconn.nii", false, true}, Case{"fine.foo.nii", false, false}}) {
         TestLogCapture log;
         const QString path = dir.filePath(c.name);
         file.writeFile(path);

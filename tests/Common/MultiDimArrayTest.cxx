@@ -36,8 +36,8 @@ TEST(MultiDimArray, ResizeToEmptyListHoldsNoValues)
 TEST(MultiDimArray, BadIndicesAndDimensionsAreRefused)
 {
     MultiDimArray<float> a({3, 2});
-    const std::vector<std::pair<int64_t, std::vector<int64_t>>> bad{
-        {1, {2}}, {1, {-1}}, {1, {}}, {1, {0, 0}}, {3, {}}, {0, {3, 0}}};
+    const std::vector<std::pair<int64_t, std::vector<int64_t>>> bad{{1, {2}},    {1, {-1}}, {1, {}},
+                                                                    {1, {0, 0}}, {3, {}},   {0, {3, 0}}};
     for (const auto& c : bad) {
         EXPECT_THROW(a.get(c.first, c.second), PelioException) << c.first;
     }
