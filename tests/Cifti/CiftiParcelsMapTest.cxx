@@ -10,6 +10,8 @@
 #include <QXmlStreamWriter>
 
 #include "CiftiParcelsMap.h"
+#include "CiftiVersion.h"
+#include "CiftiXML.h"
 #include "DataFileException.h"
 #include "TestLogCapture.h"
 
@@ -634,4 +636,57 @@ TEST(CiftiParcelsMap, XmlErrorsAreLeftToTheDocument)
               AString());
     EXPECT_TRUE(xmlError);
     EXPECT_EQ(between.getLength(), 2);
+}
+
+namespace {
+
+AString readDocument(CiftiXML& doc, const QString& text)
+{
+    try {
+        doc.readXML(AString(text));
+    } catch (const DataFileException& e) {
+        return e.whatString();
+    }
+    return AString();
+}
+
+QString ciftiOneDocument(const QString& volume, const QString& voxels)
+{
+    const QString map = "<MatrixIndicesMap AppliesToMatrixDimension=\"0,1\" "
+                        "IndicesMapToDataType=\"CIFTI_INDEX_TYPE_PARCELS\"><Parcel Name=\"A\"><VoxelIndicesIJK>" +
+                        voxels + "</VoxelIndicesIJK></Parcel></MatrixIndicesMap>";
+    // The file's one Volume may follow the mappings that use it.
+    return "<CIFTI Version=\"1\" NumberOfMatrices=\"1\"><Matrix>" + map + volume + "</Matrix></CIFTI>";
+}
+
+} // namespace
+
+TEST(CiftiParcelsMap, DocumentHandsOverTheCiftiOneVolume)
+{
+    const QString volume = "<Volume VolumeDimensions=\"2,5,5\"><TransformationMatrixVoxelIndicesIJKtoXYZ "
+                           "DataSpace=\"NIFTI_XFORM_UNKNOWN\" TransformedSpace=\"NIFTI_XFORM_UNKNOWN\" "
+                           "UnitsXYZ=\"NIFTI_UNITS_MM\">2 0 0 -10 0 2 0 -20 0 0 2 -30 0 0 0 1"
+                           "</TransformationMatrixVoxelIndicesIJKtoXYZ></Volume>";
+    CiftiXML doc;
+    EXPECT_EQ(readDocument(doc, ciftiOneDocument(volume, "1 4 4")), AString());
+    ASSERT_EQ(doc.getNumberOfDimensions(), 2);
+    EXPECT_EQ(doc.getParcelsMap(0).getVolumeSpace(), makeSpace(2, 5, 5));
+    EXPECT_EQ(doc.getParcelsMap(1).getIndexForVoxel(1, 4, 4), 0);
+
+    EXPECT_EQ(readDocument(doc, ciftiOneDocument(volume, "2 0 0")),
+              AString("Cifti XML error: parcels may not contain voxel indices outside the volume space"));
+    EXPECT_EQ(readDocument(doc, ciftiOneDocument("", "1 0 0")),
+              AString("Cifti XML error: Parcels map uses voxels, but no Volume element exists"));
+
+    // And back: the document writes the space at Matrix level in CIFTI-1, inside the mapping in CIFTI-2.
+    CiftiXML built;
+    built.setNumberOfDimensions(2);
+    built.setMap(0, makeExample());
+    built.setMap(1, makeExample());
+    for (const CiftiVersion& version : {CiftiVersion(1, 0), CiftiVersion(2, 0)}) {
+        CiftiXML back;
+        EXPECT_EQ(readDocument(back, built.writeXMLToString(version)), AString()) << version.toString().toStdString();
+        EXPECT_TRUE(back.getParcelsMap(0) == makeExample()) << version.toString().toStdString();
+        EXPECT_TRUE(back.getParcelsMap(1) == makeExample()) << version.toString().toStdString();
+    }
 }
