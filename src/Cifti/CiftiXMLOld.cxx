@@ -85,7 +85,17 @@ CiftiMatrixIndicesMapElement newMapRecord(const int& dimension)
     return ret;
 }
 
-int64_t roundHalfUp(const float& value) { return static_cast<int64_t>(std::floor(value + 0.5f)); }
+/// Appends a model and builds its lookup; a model whose set-up fails is not kept.
+void appendModel(CiftiMatrixIndicesMapElement& myMap, const CiftiBrainModelElement& model)
+{
+    myMap.m_brainModels.push_back(model);
+    try {
+        myMap.m_brainModels.back().setupLookup(myMap);
+    } catch (...) {
+        myMap.m_brainModels.pop_back();
+        throw;
+    }
+}
 
 } // namespace
 
@@ -1008,8 +1018,7 @@ bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes
             model.m_nodeIndices = used;
         }
     }
-    myMap->m_brainModels.push_back(model);
-    myMap->m_brainModels.back().setupLookup(*myMap);
+    appendModel(*myMap, model);
     return true;
 }
 
@@ -1033,8 +1042,7 @@ bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes
         if (nodeList[t] != static_cast<int64_t>(t)) identity = false;
     }
     if (!identity) model.m_nodeIndices = nodeList;
-    myMap->m_brainModels.push_back(model);
-    myMap->m_brainModels.back().setupLookup(*myMap);
+    appendModel(*myMap, model);
     return true;
 }
 
@@ -1053,9 +1061,8 @@ bool CiftiXMLOld::addVolumeModel(const int& direction, const std::vector<int32_t
     model.m_indexOffset = getNewRangeStart(mapIndexOf(direction));
     model.m_indexCount = static_cast<int64_t>(ijkList.size() / 3);
     model.m_voxelIndicesIJK = ijkList;
-    myMap->m_brainModels.push_back(model);
-    // enter the voxels so that the voxel lookups of this object find them
-    myMap->m_brainModels.back().setupLookup(*myMap);
+    // its set-up enters the voxels, so that the voxel lookups of this object find them
+    appendModel(*myMap, model);
     return true;
 }
 
