@@ -240,3 +240,18 @@ TEST(CiftiXMLOld, VolumeSpaceMatching)
     EXPECT_TRUE(base.matchesForRows(far));
     EXPECT_FALSE(base.matchesForColumns(far));
 }
+
+TEST(CiftiXMLOld, MapServingBothDimensions)
+{
+    CiftiXMLOld xml = read(document(brainModels("0,1", surfaceModel(0, 4, 4)), QString()));
+    EXPECT_EQ(xml.getRowMappingType(), CiftiXMLOld::KIND_BRAIN_MODELS);
+    EXPECT_EQ(xml.getColumnMappingType(), CiftiXMLOld::KIND_BRAIN_MODELS);
+    EXPECT_EQ(xml.getColumnIndexForNode(3, StructureEnum::CORTEX_LEFT), 3);
+    xml.resetColumnsToScalars(3);
+    EXPECT_EQ(xml.getRowMappingType(), CiftiXMLOld::KIND_BRAIN_MODELS);
+    EXPECT_EQ(xml.getColumnIndexForNode(3, StructureEnum::CORTEX_LEFT), 3);
+    EXPECT_EQ(xml.getNumberOfRows(), 3);
+    EXPECT_EQ(xml.getMapNameForColumnIndex(2), "");
+    EXPECT_EQ(xml.getRoot().m_matrices[0].m_matrixIndicesMap.size(), 2u);
+
+}
