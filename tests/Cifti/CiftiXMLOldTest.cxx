@@ -253,5 +253,4 @@ TEST(CiftiXMLOld, MapServingBothDimensions)
     EXPECT_EQ(xml.getNumberOfRows(), 3);
     EXPECT_EQ(xml.getMapNameForColumnIndex(2), "");
     EXPECT_EQ(xml.getRoot().m_matrices[0].m_matrixIndicesMap.size(), 2u);
-
 }
