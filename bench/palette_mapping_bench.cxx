@@ -1,5 +1,6 @@
 // Maps 10^7 values to palette positions in each scale mode and colours them through a
-// 13-point palette. Compare with: /usr/bin/python3 bench/palette_mapping_numpy.py
+// 13-point palette and through the built-in ROY-BIG-BL.
+// Compare with: /usr/bin/python3 bench/palette_mapping_numpy.py
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -8,6 +9,7 @@
 #include "FastStatistics.h"
 #include "Palette.h"
 #include "PaletteColorMapping.h"
+#include "PaletteFile.h"
 
 using namespace pelio;
 
@@ -79,5 +81,27 @@ static void BM_MapAndColor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * N);
 }
 BENCHMARK(BM_MapAndColor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The default built-in palette, as maps are coloured by default.
+static void BM_MapAndColorRoyBigBl(benchmark::State& state)
+{
+    PaletteColorMapping pcm;
+    pcm.setScaleMode(static_cast<PaletteScaleModeEnum::Enum>(state.range(0)));
+    const PaletteFile paletteFile;
+    const Palette* palette = paletteFile.getPaletteByName(Palette::ROY_BIG_BL_PALETTE_NAME);
+    std::vector<float> pos(N);
+    std::vector<float> rgba(N * 4);
+    const FastStatistics& s = stats();
+    for (auto _ : state) {
+        pcm.mapDataToPaletteNormalizedValues(&s, values().data(), pos.data(), N);
+        for (int64_t i = 0; i < N; i++) {
+            palette->getPaletteColor(pos[i], true, &rgba[i * 4]);
+        }
+        benchmark::DoNotOptimize(rgba.data());
+    }
+    state.SetItemsProcessed(state.iterations() * N);
+    state.SetLabel(PaletteScaleModeEnum::toName(pcm.getScaleMode()).toStdString());
+}
+BENCHMARK(BM_MapAndColorRoyBigBl)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

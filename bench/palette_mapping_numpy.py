@@ -29,6 +29,14 @@ def main():
     }
     scal = np.array([1 - i / 6 for i in range(13)], dtype=np.float32)[::-1]
     colors = np.stack([np.arange(13) / 12, 1 - np.arange(13) / 12, np.full(13, 0.5)], 1).astype(np.float32)[::-1]
+    # ROY-BIG-BL, the default built-in palette, from its lowest point up.
+    roy = [(1, (255, 255, 0)), (0.875, (255, 200, 0)), (0.75, (255, 120, 0)), (0.625, (255, 0, 0)),
+           (0.5, (200, 0, 0)), (0.375, (150, 0, 0)), (0.25, (100, 0, 0)), (0.125, (60, 0, 0)), (0, (0, 0, 0)),
+           (-0.125, (0, 0, 80)), (-0.25, (0, 0, 170)), (-0.375, (75, 0, 125)), (-0.5, (125, 0, 160)),
+           (-0.625, (75, 125, 0)), (-0.75, (0, 200, 0)), (-0.875, (0, 255, 0)), (-0.99, (0, 255, 255)),
+           (-1, (0, 255, 255))][::-1]
+    roy_scal = np.array([s for s, _ in roy], dtype=np.float32)
+    roy_colors = np.array([c for _, c in roy], dtype=np.float32) / np.float32(255)
     for name, b in modes.items():
         b = [np.float32(x) for x in b]
         t0 = time.perf_counter()
@@ -36,7 +44,12 @@ def main():
         t1 = time.perf_counter()
         rgb = np.stack([np.interp(pos, scal, colors[:, k]) for k in range(3)], 1)
         t2 = time.perf_counter()
-        print(f"{name:8s} map {1000 * (t1 - t0):8.1f} ms   map+colour {1000 * (t2 - t0):8.1f} ms  ({rgb.shape[0]})")
+        t3 = time.perf_counter()
+        pos = positions(v, *b)
+        rgb_roy = np.stack([np.interp(pos, roy_scal, roy_colors[:, k]) for k in range(3)], 1)
+        t4 = time.perf_counter()
+        print(f"{name:8s} map {1000 * (t1 - t0):8.1f} ms   map+colour {1000 * (t2 - t0):8.1f} ms"
+              f"   map+ROY-BIG-BL {1000 * (t4 - t3):8.1f} ms  ({rgb.shape[0]}, {rgb_roy.shape[0]})")
 
 
 if __name__ == "__main__":

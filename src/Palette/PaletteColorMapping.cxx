@@ -1,13 +1,19 @@
 #include "PaletteColorMapping.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
+#include "AnnotationColorBar.h"
+#include "AnnotationColorBarNumericText.h"
 #include "DeveloperFlagsEnum.h"
 #include "FastStatistics.h"
 #include "EventPalettesGetOperations.h"
+#include "MathFunctions.h"
+#include "NumericTextFormatting.h"
 #include "Palette.h"
 #include "PaletteColorMappingSaxReader.h"
+#include "PaletteNew.h"
 #include "PaletteColorMappingXmlElements.h"
 #include "PelioLogger.h"
 #include "XmlAttributes.h"
@@ -823,3 +829,419 @@ bool PaletteColorMapping::operator==(const PaletteColorMapping& o) const
            && (m_thresholdOutlineDrawingColor == o.m_thresholdOutlineDrawingColor);
 }
 
+namespace {
+const float kZeroTolerance = 0.00001f;
+
+/// Adds a section with its smaller position as the start, each end keeping its colour.
+void addOrderedSection(AnnotationColorBar* colorBar, const float a, const float b, const float aRGBA[4],
+                       const float bRGBA[4])
+{
+    if (a <= b) {
+        colorBar->addSection(a, b, aRGBA, bRGBA);
+    } else {
+        colorBar->addSection(b, a, bRGBA, aRGBA);
+    }
+}
+
+void copyRGBA(const float in[4], float out[4])
+{
+    for (int i = 0; i < 4; i++) {
+        out[i] = in[i];
+    }
+}
+} // namespace
+
+void PaletteColorMapping::setupAnnotationColorBar(const FastStatistics* statistics, AnnotationColorBar* colorBar)
+{
+    colorBar->clearSections();
+
+    const PaletteBase* paletteBase = getPalette();
+    if (paletteBase == nullptr) {
+        return;
+    }
+    const Palette* palette = paletteBase->castToPalette();
+    if (palette == nullptr) {
+        const PaletteNew* paletteNew = paletteBase->castToPaletteNew();
+        if (paletteNew != nullptr) {
+            palette = paletteNew->getAsPalette();
+        }
+    }
+    if (palette == nullptr) {
+        return;
+    }
+
+    const float highestValue = m_displayPositiveDataFlag ? 1.0f : 0.0f;
+    const float lowestValue = m_displayNegativeDataFlag ? -1.0f : 0.0f;
+    // Two colours always blend, whatever the mapping says.
+    const bool interpolateFlag = (palette->getNumberOfScalarsAndColors() < 3) ? true : m_interpolatePaletteFlag;
+
+    float backgroundRGBA[4];
+    colorBar->getBackgroundColorRGBA(backgroundRGBA);
+
+    float zeroRGBA[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    const bool flipPaletteNotData =
+        DeveloperFlagsEnum::isFlag(DeveloperFlagsEnum::DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA);
+    if (flipPaletteNotData) {
+        addFlippedPaletteColorBarSections(palette, interpolateFlag, highestValue, lowestValue, colorBar, zeroRGBA);
+    } else {
+        addPaletteColorBarSections(palette, interpolateFlag, backgroundRGBA, colorBar, zeroRGBA);
+    }
+
+    if (m_thresholdType == PaletteThresholdTypeEnum::THRESHOLD_TYPE_NORMAL) {
+        const float thresholds[2] = {m_thresholdNormalMinimum, m_thresholdNormalMaximum};
+        float mapped[2] = {0.0f, 0.0f};
+        if (flipPaletteNotData) {
+            mapDataToPaletteNormalizedValues(statistics, thresholds, mapped, 2);
+        } else {
+            // Bands lie where the data fall before any inversion, as the palette bands do.
+            PaletteColorMapping notInverted(*this);
+            notInverted.m_invertedMode = PaletteInvertModeEnum::OFF;
+            notInverted.mapDataToPaletteNormalizedValues(statistics, thresholds, mapped, 2);
+        }
+        switch (m_thresholdTest) {
+        case PaletteThresholdTestEnum::THRESHOLD_TEST_SHOW_OUTSIDE: {
+            const float lower = MathFunctions::limitRange(mapped[0], lowestValue, highestValue);
+            const float upper = MathFunctions::limitRange(mapped[1], lowestValue, highestValue);
+            if (upper > lower) {
+                colorBar->addSection(lower, upper, backgroundRGBA, backgroundRGBA);
+            }
+            break;
+        }
+        case PaletteThresholdTestEnum::THRESHOLD_TEST_SHOW_INSIDE:
+            if (mapped[0] >= lowestValue) {
+                colorBar->addSection(lowestValue, mapped[0], backgroundRGBA, backgroundRGBA);
+            }
+            if (mapped[1] < highestValue) {
+                colorBar->addSection(mapped[1], highestValue, backgroundRGBA, backgroundRGBA);
+            }
+            break;
+        }
+    }
+
+    if (!m_displayZeroDataFlag) {
+        colorBar->addSection(0.0f, 0.0f, backgroundRGBA, backgroundRGBA);
+    }
+
+    if (m_displayZeroDataFlag && !m_displayPositiveDataFlag && !m_displayNegativeDataFlag && (zeroRGBA[3] > 0.0f)) {
+        colorBar->addSection(-1.0f, 0.0f, backgroundRGBA, backgroundRGBA);
+        colorBar->addSection(0.0f, 1.0f, backgroundRGBA, backgroundRGBA);
+        colorBar->addSection(0.0f, 0.0f, zeroRGBA, zeroRGBA);
+    }
+
+    setupAnnotationColorBarNumericText(statistics, colorBar);
+}
+
+void PaletteColorMapping::addPaletteColorBarSections(const Palette* palette, const bool interpolateFlag,
+                                                     const float backgroundRGBA[4], AnnotationColorBar* colorBar,
+                                                     float zeroRGBAOut[4]) const
+{
+    bool showPositiveSide = m_displayPositiveDataFlag;
+    bool showNegativeSide = m_displayNegativeDataFlag;
+    const bool negatePositions = (m_invertedMode == PaletteInvertModeEnum::POSITIVE_WITH_NEGATIVE);
+    const bool mirrorEachSide = (m_invertedMode == PaletteInvertModeEnum::POSITIVE_NEGATIVE_SEPARATE);
+    if (negatePositions) {
+        // The palette's negative half colours the positive side and the reverse.
+        std::swap(showPositiveSide, showNegativeSide);
+    }
+
+    palette->getPaletteColor(0.0f, interpolateFlag, zeroRGBAOut);
+
+    const int32_t numPoints = palette->getNumberOfScalarsAndColors();
+    for (int32_t k = 0; k <= numPoints; k++) {
+        const PaletteScalarAndColor* upper = (k > 0) ? palette->getScalarAndColor(k - 1) : nullptr;
+        const PaletteScalarAndColor* lower = (k < numPoints) ? palette->getScalarAndColor(k) : nullptr;
+        const float upperScalar = (upper != nullptr) ? upper->getScalar() : 1.0f;
+        const float lowerScalar = (lower != nullptr) ? lower->getScalar() : -1.0f;
+        if (upperScalar == lowerScalar) {
+            continue;
+        }
+        const bool upperIsNone = (upper != nullptr) && upper->isNoneColor();
+        const bool blend = interpolateFlag && ((lower == nullptr) || !lower->isNoneColor());
+
+        if (showPositiveSide && (upperScalar > kZeroTolerance)) {
+            const float bottom = (lowerScalar < -kZeroTolerance) ? 0.0f : lowerScalar;
+            float topRGBA[4];
+            float bottomRGBA[4];
+            if (upperIsNone) {
+                copyRGBA(backgroundRGBA, topRGBA);
+                copyRGBA(backgroundRGBA, bottomRGBA);
+            } else {
+                palette->getPaletteColor(upperScalar, interpolateFlag, topRGBA);
+                palette->getPaletteColor(blend ? bottom : upperScalar, interpolateFlag, bottomRGBA);
+            }
+            float topPosition = upperScalar;
+            float bottomPosition = bottom;
+            if (mirrorEachSide) {
+                topPosition = 1.0f - topPosition + kZeroTolerance;
+                bottomPosition = std::min(1.0f, 1.0f - bottomPosition + kZeroTolerance);
+            }
+            if (negatePositions) {
+                topPosition = -topPosition;
+                bottomPosition = -bottomPosition;
+            }
+            addOrderedSection(colorBar, bottomPosition, topPosition, bottomRGBA, topRGBA);
+        }
+
+        if (showNegativeSide && (lowerScalar < -kZeroTolerance)) {
+            const float top = (upperScalar > kZeroTolerance) ? 0.0f : upperScalar;
+            float topRGBA[4];
+            float bottomRGBA[4];
+            if (upperIsNone) {
+                copyRGBA(backgroundRGBA, topRGBA);
+                copyRGBA(backgroundRGBA, bottomRGBA);
+            } else if (blend) {
+                palette->getPaletteColor(top, interpolateFlag, topRGBA);
+                palette->getPaletteColor(lowerScalar, interpolateFlag, bottomRGBA);
+            } else {
+                palette->getPaletteColor(upperScalar, interpolateFlag, topRGBA);
+                copyRGBA(topRGBA, bottomRGBA);
+            }
+            float topPosition = top;
+            float bottomPosition = lowerScalar;
+            if (mirrorEachSide) {
+                topPosition = std::max(-1.0f, -1.0f - topPosition - kZeroTolerance);
+                bottomPosition = -1.0f - bottomPosition - kZeroTolerance;
+            }
+            if (negatePositions) {
+                topPosition = -topPosition;
+                bottomPosition = -bottomPosition;
+            }
+            addOrderedSection(colorBar, bottomPosition, topPosition, bottomRGBA, topRGBA);
+        }
+    }
+
+    if (m_displayZeroDataFlag) {
+        colorBar->addSection(0.0f, 0.0f, zeroRGBAOut, zeroRGBAOut);
+    }
+}
+
+void PaletteColorMapping::addFlippedPaletteColorBarSections(const Palette* palette, const bool interpolateFlag,
+                                                            const float highestValue, const float lowestValue,
+                                                            AnnotationColorBar* colorBar, float zeroRGBAOut[4]) const
+{
+    const int32_t numPoints = palette->getNumberOfScalarsAndColors();
+    for (int32_t i = 0; i < numPoints; i++) {
+        const PaletteScalarAndColor* point = palette->getScalarAndColor(i);
+        if (point->isNoneColor()) {
+            continue;
+        }
+        const PaletteScalarAndColor* next = (i + 1 < numPoints) ? palette->getScalarAndColor(i + 1) : nullptr;
+        const float upperPosition = (i == 0) ? highestValue : point->getScalar();
+        const float lowerPosition = (next != nullptr) ? next->getScalar() : lowestValue;
+        const float* upperRGBA = point->getColor();
+        const bool blend = interpolateFlag && (next != nullptr) && !next->isNoneColor();
+        const float* lowerRGBA = blend ? next->getColor() : upperRGBA;
+
+        if ((upperPosition >= 0.0f) && (lowerPosition <= 0.0f)) {
+            // The colour that this segment gives to zero.
+            float t = 1.0f;
+            if (blend && (upperPosition > lowerPosition)) {
+                t = (0.0f - lowerPosition) / (upperPosition - lowerPosition);
+            }
+            for (int c = 0; c < 4; c++) {
+                zeroRGBAOut[c] = t * upperRGBA[c] + (1.0f - t) * lowerRGBA[c];
+            }
+        }
+
+        const float upperLimited = MathFunctions::limitRange(upperPosition, lowestValue, highestValue);
+        const float lowerLimited = MathFunctions::limitRange(lowerPosition, lowestValue, highestValue);
+        if (upperLimited > lowerLimited) {
+            colorBar->addSection(lowerLimited, upperLimited, lowerRGBA, upperRGBA);
+        }
+    }
+}
+
+void PaletteColorMapping::setupAnnotationColorBarNumericText(const FastStatistics* statistics,
+                                                             AnnotationColorBar* colorBar)
+{
+    colorBar->clearNumericText();
+    std::vector<AnnotationColorBarNumericText*> numericText;
+    getPaletteColorBarScaleText(statistics, numericText);
+    for (AnnotationColorBarNumericText* nt : numericText) {
+        colorBar->addNumericText(nt->getScalar(), nt->getNumericText(), nt->getHorizontalAlignment(),
+                                 nt->isDrawTickMarkAtScalar());
+        delete nt;
+    }
+    colorBar->setShowTickMarksSelected(m_colorBarShowTickMarksSelected);
+}
+
+bool PaletteColorMapping::isZeroNumericText(const AString& text) const
+{
+    for (const QChar ch : text) {
+        if ((ch != '+') && (ch != '-') && (ch != '.') && (ch != '0')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PaletteColorMapping::getPaletteColorBarScaleText(
+    const FastStatistics* statistics, std::vector<AnnotationColorBarNumericText*>& colorBarNumericTextOut) const
+{
+    colorBarNumericTextOut.clear();
+    using Align = AnnotationTextAlignHorizontalEnum;
+    auto addLabel = [&](const float position, const AString& text, const Align::Enum alignment) {
+        colorBarNumericTextOut.push_back(new AnnotationColorBarNumericText(position, text, alignment, true));
+    };
+
+    const bool showPositive = m_displayPositiveDataFlag;
+    const bool showNegative = m_displayNegativeDataFlag;
+    const bool showZero = m_displayZeroDataFlag;
+    const AString negativeSign = AString("(") + QChar(0x2014) + ")";
+
+    bool percentileFlag = false;
+    switch (m_colorBarValuesMode) {
+    case PaletteColorBarValuesModeEnum::NONE:
+        return;
+    case PaletteColorBarValuesModeEnum::SIGN_ONLY:
+        if (showPositive && showNegative) {
+            addLabel(0.0f, negativeSign, Align::LEFT);
+            addLabel(0.5f, "0", Align::CENTER);
+            addLabel(1.0f, "(+)", Align::RIGHT);
+        } else if (showPositive) {
+            addLabel(0.0f, "0", Align::LEFT);
+            addLabel(1.0f, "(+)", Align::RIGHT);
+        } else if (showNegative) {
+            addLabel(0.0f, negativeSign, Align::LEFT);
+            addLabel(1.0f, "0", Align::CENTER);
+        } else if (showZero) {
+            addLabel(0.5f, "0", Align::CENTER);
+        }
+        return;
+    case PaletteColorBarValuesModeEnum::DATA:
+        break;
+    case PaletteColorBarValuesModeEnum::PERCENTILE:
+        percentileFlag = true;
+        break;
+    }
+
+    float farNegative = -1.0f;
+    float nearNegative = 0.0f;
+    float nearPositive = 0.0f;
+    float farPositive = 1.0f;
+    switch (m_scaleMode) {
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE:
+        farNegative = statistics->getMostNegativeValue();
+        farPositive = statistics->getMostPositiveValue();
+        break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE:
+        farNegative = -statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMaximum);
+        nearNegative = -statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMinimum);
+        nearPositive = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMinimum);
+        farPositive = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMaximum);
+        break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE_PERCENTAGE:
+        farNegative = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMaximum);
+        nearNegative = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMinimum);
+        nearPositive = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMinimum);
+        farPositive = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMaximum);
+        break;
+    case PaletteScaleModeEnum::MODE_USER_SCALE:
+        farNegative = m_userScaleNegativeMaximum;
+        nearNegative = m_userScaleNegativeMinimum;
+        nearPositive = m_userScalePositiveMinimum;
+        farPositive = m_userScalePositiveMaximum;
+        break;
+    }
+
+    const int32_t subdivisions = std::max(m_colorBarNumericSubdivisionCount, 0);
+    auto makeValues = [subdivisions](const float first, const float last) {
+        std::vector<float> values;
+        values.push_back(first);
+        const float step = (last - first) / static_cast<float>(subdivisions + 1);
+        for (int32_t k = 1; k <= subdivisions; k++) {
+            values.push_back(first + static_cast<float>(k) * step);
+        }
+        values.push_back(last);
+        return values;
+    };
+    std::vector<float> negativeValues;
+    std::vector<float> positiveValues;
+    if (showNegative) {
+        negativeValues = makeValues(farNegative, nearNegative);
+    }
+    if (showPositive) {
+        positiveValues = makeValues(nearPositive, farPositive);
+    }
+    if (percentileFlag) {
+        for (float& v : negativeValues) {
+            v = statistics->getNegativeValuePercentile(v);
+        }
+        for (float& v : positiveValues) {
+            v = statistics->getPositiveValuePercentile(v);
+        }
+    }
+
+    std::vector<AString> negativeTexts(negativeValues.size());
+    std::vector<AString> positiveTexts(positiveValues.size());
+    NumericTextFormatting::formatValueRangeNegPos(
+        m_colorBarNumericFormatMode, m_colorBarPrecisionDigits,
+        negativeValues.empty() ? nullptr : negativeValues.data(),
+        negativeTexts.empty() ? nullptr : negativeTexts.data(), static_cast<int32_t>(negativeValues.size()),
+        positiveValues.empty() ? nullptr : positiveValues.data(),
+        positiveTexts.empty() ? nullptr : positiveTexts.data(), static_cast<int32_t>(positiveValues.size()));
+
+    // Spacing factors are worked out in double and used in single precision.
+    auto spacing = [](const double numerator, const size_t count) {
+        return (count >= 1) ? static_cast<float>(numerator / static_cast<double>(count)) : 1.0f;
+    };
+    auto spreadOver = [&](const std::vector<AString>& texts) {
+        const size_t n = texts.size();
+        const float factor = (n >= 2) ? spacing(1.0, n - 1) : 1.0f;
+        for (size_t j = 0; j < n; j++) {
+            Align::Enum alignment = Align::CENTER;
+            if (j == 0) {
+                alignment = Align::LEFT;
+            } else if (j == n - 1) {
+                alignment = Align::RIGHT;
+            }
+            addLabel(static_cast<float>(j) * factor, texts[j], alignment);
+        }
+    };
+
+    if (showPositive && showNegative) {
+        const AString nearNegativeText = negativeTexts.back();
+        const AString nearPositiveText = positiveTexts.front();
+        AString middleText;
+        if (nearNegativeText == nearPositiveText) {
+            middleText = isZeroNumericText(nearNegativeText) ? AString("0") : nearNegativeText;
+        } else if (isZeroNumericText(nearNegativeText) && isZeroNumericText(nearPositiveText)) {
+            middleText = "0";
+        } else {
+            middleText = nearNegativeText + "/" + nearPositiveText;
+        }
+        negativeTexts.pop_back();
+        positiveTexts.erase(positiveTexts.begin());
+
+        const size_t numNegative = negativeTexts.size();
+        const float negativeFactor = spacing(0.5, numNegative);
+        for (size_t j = 0; j < numNegative; j++) {
+            addLabel(static_cast<float>(j) * negativeFactor, negativeTexts[j], (j == 0) ? Align::LEFT : Align::CENTER);
+        }
+        addLabel(0.5f, middleText, Align::CENTER);
+        const size_t numPositive = positiveTexts.size();
+        const float positiveFactor = spacing(0.5, numPositive);
+        for (size_t j = 0; j < numPositive; j++) {
+            addLabel(static_cast<float>(j + 1) * positiveFactor + 0.5f, positiveTexts[j],
+                     (j == numPositive - 1) ? Align::RIGHT : Align::CENTER);
+        }
+    } else if (showNegative) {
+        spreadOver(negativeTexts);
+    } else if (showPositive) {
+        spreadOver(positiveTexts);
+    } else if (showZero) {
+        addLabel(0.0f, "", Align::CENTER);
+        addLabel(0.5f, "0.0", Align::CENTER);
+        addLabel(1.0f, "", Align::CENTER);
+    }
+
+    if (percentileFlag) {
+        for (AnnotationColorBarNumericText*& nt : colorBarNumericTextOut) {
+            AnnotationColorBarNumericText* withPercent =
+                new AnnotationColorBarNumericText(nt->getScalar(), nt->getNumericText() + "%",
+                                                  nt->getHorizontalAlignment(), nt->isDrawTickMarkAtScalar());
+            delete nt;
+            nt = withPercent;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "NumericFormatModeEnum.h"
 #include "PaletteColorBarValuesModeEnum.h"
@@ -15,7 +16,10 @@
 
 namespace pelio {
 
+class AnnotationColorBar;
+class AnnotationColorBarNumericText;
 class FastStatistics;
+class Palette;
 class PaletteBase;
 class XmlWriter;
 
@@ -66,6 +70,16 @@ public:
     /// Output may be the input array.
     void mapDataToPaletteNormalizedValues(const FastStatistics* statistics, const float* data,
                                           float* normalizedValuesOut, const int64_t numberOfData) const;
+
+    /// Rebuilds the bar's colour sections, then its labels, from this mapping, its palette and the
+    /// statistics that normalise the map (which must be given).
+    void setupAnnotationColorBar(const FastStatistics* statistics, AnnotationColorBar* colorBar);
+    void setupAnnotationColorBarNumericText(const FastStatistics* statistics, AnnotationColorBar* colorBar);
+    /// Labels from the left end of the bar to the right; the caller deletes them.
+    void getPaletteColorBarScaleText(const FastStatistics* statistics,
+                                     std::vector<AnnotationColorBarNumericText*>& colorBarNumericTextOut) const;
+    /// True for an empty text or one made only of '+', '-', '.' and '0'.
+    bool isZeroNumericText(const AString& numericText) const;
 
     void writeAsXML(XmlWriter& xmlWriter) const;
     AString encodeInXML() const;
@@ -160,6 +174,11 @@ public:
 private:
     void initializeMembersPaletteColorMapping();
     void copyHelper(const PaletteColorMapping& o, const bool copyHistogramAttributesFlag);
+    void addPaletteColorBarSections(const Palette* palette, const bool interpolateFlag, const float backgroundRGBA[4],
+                                    AnnotationColorBar* colorBar, float zeroRGBAOut[4]) const;
+    void addFlippedPaletteColorBarSections(const Palette* palette, const bool interpolateFlag,
+                                           const float highestValue, const float lowestValue,
+                                           AnnotationColorBar* colorBar, float zeroRGBAOut[4]) const;
 
     PaletteScaleModeEnum::Enum m_scaleMode;
     float m_autoScalePercentageNegativeMaximum;

@@ -1,0 +1,48 @@
+#include "PelioDataFileHelper.h"
+
+#include <new>
+
+#include "DataFileException.h"
+#include "FileInformation.h"
+#include "PaletteFile.h"
+#include "PelioDataFile.h"
+
+using namespace pelio;
+
+PelioDataFile* PelioDataFileHelper::createPelioDataFileForFileType(const DataFileTypeEnum::Enum dataFileType)
+{
+    switch (dataFileType) {
+    case DataFileTypeEnum::PALETTE:
+        return new PaletteFile();
+    default:
+        // The other kinds join as their file classes arrive.
+        return nullptr;
+    }
+}
+
+void PelioDataFileHelper::readPelioDataFile(PelioDataFile* pelioDataFile, const AString& filename,
+                                            const bool preferOnDiskReadingFlag)
+{
+    if (preferOnDiskReadingFlag) {
+        pelioDataFile->setPreferOnDiskReading(true);
+    }
+    try {
+        pelioDataFile->readFile(filename);
+    } catch (const std::bad_alloc&) {
+        throw DataFileException(filename, createBadAllocExceptionMessage(filename));
+    }
+}
+
+AString PelioDataFileHelper::createBadAllocExceptionMessage(const AString& filename)
+{
+    AString message = "Unable to allocate memory for reading the file.";
+    FileInformation fileInfo(filename);
+    if (fileInfo.isLocalFile() && fileInfo.exists()) {
+        message.appendWithNewLine("File Size: " + FileInformation::fileSizeToStandardUnits(fileInfo.size()));
+        message.appendWithNewLine("");
+        message.appendWithNewLine("Note: The amount of memory required to read a data file may be substantially "
+                                  "larger than the size of the file due to the way the file's data is organized in "
+                                  "memory or compression of data within the file.");
+    }
+    return message;
+}
