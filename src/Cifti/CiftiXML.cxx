@@ -14,15 +14,11 @@
 #include "VolumeSpace.h"
 #include "XmlException.h"
 
-#include "CiftiSeriesMap.h"
-// The other kinds live beside this class and may arrive separately.
 #include "CiftiBrainModelsMap.h"
-#if __has_include("CiftiParcelsMap.h")
-#include "CiftiParcelsMap.h"
-#define PELIO_CIFTI_HAVE_PARCELS 1
-#endif
 #include "CiftiLabelsMap.h"
+#include "CiftiParcelsMap.h"
 #include "CiftiScalarsMap.h"
+#include "CiftiSeriesMap.h"
 
 namespace pelio {
 
@@ -50,10 +46,8 @@ CiftiMappingType* newMappingOfType(const CiftiMappingType::MappingType type)
         return new CiftiSeriesMap();
     case CiftiMappingType::BRAIN_MODELS:
         return new CiftiBrainModelsMap();
-#ifdef PELIO_CIFTI_HAVE_PARCELS
     case CiftiMappingType::PARCELS:
         return new CiftiParcelsMap();
-#endif
     case CiftiMappingType::SCALARS:
         return new CiftiScalarsMap();
     case CiftiMappingType::LABELS:
@@ -201,7 +195,6 @@ CiftiBrainModelsMap& CiftiXML::getBrainModelsMap(const int& direction)
     return castMap<CiftiBrainModelsMap>(getMap(direction));
 }
 
-#ifdef PELIO_CIFTI_HAVE_PARCELS
 const CiftiParcelsMap& CiftiXML::getParcelsMap(const int& direction) const
 {
     return castMap<CiftiParcelsMap>(getMap(direction));
@@ -211,7 +204,6 @@ CiftiParcelsMap& CiftiXML::getParcelsMap(const int& direction)
 {
     return castMap<CiftiParcelsMap>(getMap(direction));
 }
-#endif
 
 const CiftiSeriesMap& CiftiXML::getSeriesMap(const int& direction) const
 {
@@ -670,7 +662,6 @@ void CiftiXML::parseMatrix1(QXmlStreamReader& xml)
             }
             break;
         }
-#ifdef PELIO_CIFTI_HAVE_PARCELS
         case CiftiMappingType::PARCELS: {
             CiftiParcelsMap& parcels = dynamic_cast<CiftiParcelsMap&>(*mapping);
             if (parcels.hasVolumeData()) {
@@ -681,7 +672,6 @@ void CiftiXML::parseMatrix1(QXmlStreamReader& xml)
             }
             break;
         }
-#endif
         default:
             break;
         }
@@ -845,7 +835,6 @@ void CiftiXML::writeMatrix1(QXmlStreamWriter& xml) const
             }
             break;
         }
-#ifdef PELIO_CIFTI_HAVE_PARCELS
         case CiftiMappingType::PARCELS: {
             const CiftiParcelsMap& parcels = dynamic_cast<const CiftiParcelsMap&>(*mapping);
             if (parcels.hasVolumeData()) {
@@ -853,7 +842,6 @@ void CiftiXML::writeMatrix1(QXmlStreamWriter& xml) const
             }
             break;
         }
-#endif
         default:
             break;
         }

@@ -4,6 +4,7 @@
 
 #include "CiftiBrainModelsMap.h"
 #include "CiftiLabelsMap.h"
+#include "CiftiParcelsMap.h"
 #include "CiftiSeriesMap.h"
 #include "CiftiXML.h"
 #include "DataFileException.h"
@@ -171,4 +172,45 @@ TEST(CiftiXmlDense, TwoLabelDimensionsFromAFileAreAccepted)
     built.setMap(1, makeDense(makeSpace(4, 2.0f)));
     EXPECT_EQ(built.getIntentInfo(CiftiVersion(), name), 3007);
     EXPECT_STREQ(name, "ConnDenseLabel");
+}
+
+TEST(CiftiXmlDense, ParcelsWithVoxelsInTheOlderDialect)
+{
+    CiftiParcelsMap parcels;
+    parcels.setVolumeSpace(makeSpace(4, 2.0f));
+    parcels.addSurface(6, StructureEnum::CORTEX_LEFT);
+    CiftiParcelsMap::Parcel first;
+    first.m_name = "first";
+    first.m_surfaceNodes[StructureEnum::CORTEX_LEFT] = {1, 4};
+    first.m_voxelIndices.insert(VoxelIJK(1, 2, 3));
+    parcels.addParcel(first);
+    CiftiXML xml;
+    xml.setNumberOfDimensions(2);
+    xml.setMap(0, CiftiSeriesMap(3));
+    xml.setMap(1, parcels);
+    char name[16];
+    EXPECT_EQ(xml.getIntentInfo(CiftiVersion(), name), 3004);
+
+    const AString text = xml.writeXMLToString(CiftiVersion(1, 0));
+    EXPECT_EQ(text.count("<Volume"), 1);
+    CiftiXML back;
+    back.readXML(text);
+    EXPECT_TRUE(back.getParcelsMap(1) == parcels);
+    EXPECT_TRUE(back.getParcelsMap(1).getVolumeSpace() == makeSpace(4, 2.0f));
+
+    QString volume = text.mid(text.indexOf("<Volume"));
+    volume = volume.left(volume.indexOf("</Volume>") + 9);
+    AString without = text;
+    without.remove(volume);
+    EXPECT_EQ(readError(without), "Cifti XML error: Parcels map uses voxels, but no Volume element exists");
+
+    // Brain models and parcels of one file share the one space of the older dialect.
+    CiftiXML mixed;
+    mixed.setNumberOfDimensions(2);
+    mixed.setMap(0, makeDense(makeSpace(3, 2.0f)));
+    mixed.setMap(1, parcels);
+    EXPECT_THROW(mixed.writeXMLToString(CiftiVersion(1, 0)), DataFileException);
+    mixed.setMap(0, makeDense(makeSpace(4, 2.0f)));
+    back.readXML(mixed.writeXMLToString(CiftiVersion(1, 0)));
+    EXPECT_TRUE(back == mixed);
 }

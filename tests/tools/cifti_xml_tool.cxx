@@ -15,11 +15,8 @@
 #include "VolumeSpace.h"
 
 #include "CiftiBrainModelsMap.h"
-#if __has_include("CiftiParcelsMap.h")
-#include "CiftiParcelsMap.h"
-#define TOOL_HAVE_PARCELS 1
-#endif
 #include "CiftiLabelsMap.h"
+#include "CiftiParcelsMap.h"
 #include "CiftiScalarsMap.h"
 #include "GiftiLabel.h"
 #include "GiftiLabelTable.h"
@@ -140,7 +137,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         }
         break;
     }
-#ifdef TOOL_HAVE_PARCELS
     case CiftiMappingType::PARCELS: {
         const CiftiParcelsMap& parcelsMap = xml.getParcelsMap(dim);
         QJsonObject surfaces;
@@ -172,7 +168,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         }
         break;
     }
-#endif
     default:
         break;
     }
