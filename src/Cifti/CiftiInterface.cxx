@@ -7,6 +7,7 @@
 #include "CiftiParcelsMap.h"
 #include "CiftiScalarsMap.h"
 #include "CiftiSeriesMap.h"
+#include "CiftiXMLOldBridge.h"
 
 using namespace pelio;
 
@@ -421,4 +422,9 @@ bool CiftiInterface::getDataRangeFromAllMaps(float& minOut, float& maxOut) const
 void CiftiInterface::invalidateDataRange()
 {
     m_dataRangeValid = false;
+}
+
+CiftiXMLOld CiftiInterface::getCiftiXMLOld() const
+{
+    return CiftiXMLOldBridge::toOld(m_xml);
 }

@@ -6,12 +6,11 @@
 #include "AString.h"
 #include "CiftiBrainModelsMap.h"
 #include "CiftiXML.h"
+#include "CiftiXMLOld.h"
 #include "StructureEnum.h"
 #include "VolumeSpace.h"
 
 namespace pelio {
-
-class CiftiXMLOld;
 
 /// Row and column access by vertex, voxel, coordinate and time point over a two-dimensional CIFTI matrix.
 class CiftiInterface
@@ -26,6 +25,8 @@ public:
     virtual ~CiftiInterface();
 
     const CiftiXML& getCiftiXML() const { return m_xml; }
+    /// The description in the older row-and-column model; two-dimensional files only.
+    CiftiXMLOld getCiftiXMLOld() const;
 
     bool getColumnFromNode(float* columnOut, const int64_t& node, const StructureEnum::Enum& structure) const;
     bool getRowFromNode(float* rowOut, const int64_t& node, const StructureEnum::Enum& structure) const;

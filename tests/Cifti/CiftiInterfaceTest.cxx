@@ -8,6 +8,8 @@
 #include "CiftiParcelsMap.h"
 #include "CiftiScalarsMap.h"
 #include "CiftiSeriesMap.h"
+#include "CiftiXMLOld.h"
+#include "DataFileException.h"
 #include "VolumeSpace.h"
 
 using namespace pelio;
@@ -207,4 +209,41 @@ TEST(CiftiInterface, ParcelRowByCoordinateAndScalarNames)
     EXPECT_EQ(file.getMapNameForRowIndex(-1), AString());
     EXPECT_TRUE(file.hasColumnVolumeData());
     EXPECT_EQ(file.getColumnSurfaceNumberOfNodes(StructureEnum::CORTEX_LEFT), 10);
+}
+
+TEST(CiftiInterface, OlderModelKeepsSeriesLengthsBothWays)
+{
+    CiftiFile file;
+    CiftiXML xml;
+    xml.setNumberOfDimensions(2);
+    xml.setMap(0, CiftiSeriesMap(200, 0.0f, 1.0f));
+    xml.setMap(1, denseMap(space()));
+    file.setCiftiXML(xml);
+    const CiftiXMLOld old = file.getCiftiXMLOld();
+    int timepoints = 0;
+    EXPECT_TRUE(old.getRowNumberOfTimepoints(timepoints));
+    EXPECT_EQ(timepoints, 200);
+
+    CiftiFile other;
+    other.setCiftiXML(old);
+    EXPECT_EQ(other.getDimensions(), (std::vector<int64_t>{200, 5}));
+    EXPECT_EQ(other.getCiftiXML().getMappingType(0), CiftiMappingType::SERIES);
+
+    CiftiFile threeDim;
+    threeDim.setCiftiXML(seriesXML({2, 2, 2}));
+    EXPECT_THROW(threeDim.getCiftiXMLOld(), DataFileException);
+}
+
+TEST(CiftiInterface, FailedRemoteOpenLeavesTheFileClosed)
+{
+    CiftiFile file;
+    fillDenseSeries(file);
+    try {
+        file.openURL("http://127.0.0.1:1/no-query");
+        FAIL() << "no exception";
+    } catch (const DataFileException& e) {
+        EXPECT_EQ(e.whatString(), "Error: searchID not found in URL string");
+    }
+    EXPECT_TRUE(file.getDimensions().empty());
+    EXPECT_TRUE(file.getFileName().isEmpty());
 }
