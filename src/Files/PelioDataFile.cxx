@@ -80,13 +80,14 @@ bool PelioDataFile::supportsWriting() const
 AString PelioDataFile::getFileNameNoExtension() const
 {
     const AString name = getFileName();
+    // Only an ending counts, so a directory named like an extension is left alone.
     for (const AString& ext : DataFileTypeEnum::getAllFileExtensions(m_dataFileType)) {
         if (ext.isEmpty()) {
             continue;
         }
-        const int index = name.lastIndexOf(ext);
-        if (index > 0) {
-            return name.left(index - 1);
+        const AString ending = "." + ext;
+        if ((name.length() > ending.length()) && name.endsWith(ending)) {
+            return name.left(name.length() - ending.length());
         }
     }
     const int separator = std::max(name.lastIndexOf('/'), name.lastIndexOf('\\'));

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "AString.h"
+#include "CiftiMappingType.h"
+#include "GiftiLabelTable.h"
+#include "GiftiMetaData.h"
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+namespace pelio {
+
+/// A dimension of named label maps, each with its own metadata and label table.
+/// A label hierarchy travels in the metadata on disk and lives in the label table in memory.
+class CiftiLabelsMap : public CiftiMappingType
+{
+public:
+    CiftiLabelsMap();
+    CiftiLabelsMap(const CiftiLabelsMap& rhs);
+    CiftiLabelsMap& operator=(const CiftiLabelsMap& rhs);
+    ~CiftiLabelsMap() override;
+
+    CiftiMappingType* clone() const override { return new CiftiLabelsMap(*this); }
+    MappingType getType() const override { return LABELS; }
+    int64_t getLength() const override { return static_cast<int64_t>(m_maps.size()); }
+
+    void setLength(const int64_t& length);
+    void clear();
+
+    const AString& getMapName(const int64_t& index) const;
+    AString getIndexName(int64_t index) const override;
+    /// Names are not part of the matrix layout, so they may change through a read-only mapping.
+    void setMapName(const int64_t& index, const AString& name) const;
+    GiftiMetaData* getMapMetadata(const int64_t& index) const;
+    GiftiLabelTable* getMapLabelTable(const int64_t& index) const;
+
+    int64_t getIndexFromNumberOrName(const AString& numberOrName) const override;
+
+    bool operator==(const CiftiMappingType& rhs) const override;
+    bool approximateMatch(const CiftiMappingType& rhs, AString* explanation = nullptr) const override;
+
+    bool mutablesModified() const override;
+    void clearMutablesModified() const override;
+
+    void readXML1(QXmlStreamReader& xml) override;
+    void readXML2(QXmlStreamReader& xml) override;
+    void writeXML1(QXmlStreamWriter& xml) const override;
+    void writeXML2(QXmlStreamWriter& xml) const override;
+
+    /// One index of the dimension.
+    struct LabelMap
+    {
+        mutable AString m_name;
+        mutable GiftiMetaData m_metaData;
+        mutable GiftiLabelTable m_labelTable;
+
+        bool operator==(const LabelMap& rhs) const;
+        void readXML1(QXmlStreamReader& xml);
+        void readXML2(QXmlStreamReader& xml);
+
+    private:
+        void readXML(QXmlStreamReader& xml, const bool cifti1);
+    };
+
+private:
+    void readXML(QXmlStreamReader& xml, const bool cifti1);
+    void writeXML(QXmlStreamWriter& xml) const;
+
+    mutable bool m_namesModified = false;
+    std::vector<LabelMap> m_maps;
+};
+
+} // namespace pelio
