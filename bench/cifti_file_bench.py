@@ -6,8 +6,10 @@ usage: cifti_file_bench.py BUILD_DIR [--brainordinates N] [--timepoints T] [--co
 defaults: 91282 x 1200 series, 30000 x 30000 connectivity (3.6 GB), 1000 random rows
 """
 import argparse
+import gzip
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -48,11 +50,23 @@ def random_rows(count, seed, num_rows):
 
 def nibabel_rows(path, rows=None):
     start = time.perf_counter()
-    img = nib.load(path, keep_file_open=True)
-    proxy = img.dataobj
+    if path.endswith(".gz"):
+        img = nib.Nifti2Image.from_filename(path, keep_file_open=True)
+        proxy = img.dataobj
+        num_rows = img.shape[5]
+
+        def row(r):
+            return proxy[0, 0, 0, 0, :, r]
+    else:
+        img = nib.load(path, keep_file_open=True)
+        proxy = img.dataobj
+        num_rows = img.shape[1]
+
+        def row(r):
+            return proxy[:, r]
     total = 0.0
-    for r in (range(img.shape[1]) if rows is None else rows):
-        total += float(np.asarray(proxy[:, r])[0])
+    for r in (range(num_rows) if rows is None else rows):
+        total += float(np.asarray(row(r))[0])
     return time.perf_counter() - start, total
 
 
@@ -68,8 +82,10 @@ with tempfile.TemporaryDirectory(dir=args.workdir) as tmp:
     packed = os.path.join(tmp, "series.dtseries.nii.gz")
     img = nib.Cifti2Image(data, header=(series, dense_axis(n)))
     img.to_filename(plain)
-    img.to_filename(packed)
     del img, data
+    # nibabel writes and reads no compressed CIFTI; it reads the same bytes as compressed NIfTI-2.
+    with open(plain, "rb") as src, gzip.open(packed, "wb", compresslevel=6) as dst:
+        shutil.copyfileobj(src, dst, 2**24)
     print(f"dense series {n} x {t}: {os.path.getsize(plain) / 2**20:.0f} MiB plain, "
           f"{os.path.getsize(packed) / 2**20:.0f} MiB gzip")
     for label, path in (("every row, plain", plain), ("every row, gzip", packed)):

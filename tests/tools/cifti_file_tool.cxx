@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "CiftiFile.h"
+#include "CiftiLabelsMap.h"
+#include "GiftiLabel.h"
+#include "GiftiLabelTable.h"
 #include "CiftiMappingType.h"
 #include "LogManager.h"
 #include "PelioException.h"
@@ -98,7 +101,30 @@ int info(const std::string& name, const std::vector<std::string>& args)
         for (int64_t i = 0; i < map->getLength(); ++i) {
             std::cout << (i ? ", " : "") << jsonString(map->getIndexName(i));
         }
-        std::cout << "]}";
+        std::cout << "]";
+        if (map->getType() == CiftiMappingType::LABELS) {
+            // Each map's table as [key, name, r, g, b, a] in key order.
+            const CiftiLabelsMap& labels = xml.getLabelsMap(d);
+            std::cout << ", \"tables\": [";
+            for (int64_t i = 0; i < labels.getLength(); ++i) {
+                const GiftiLabelTable* table = labels.getMapLabelTable(i);
+                std::cout << (i ? ", " : "") << "[";
+                bool first = true;
+                for (const int32_t key : table->getKeys()) {
+                    float rgba[4];
+                    table->getLabel(key)->getColor(rgba);
+                    std::cout << (first ? "" : ", ") << "[" << key << ", " << jsonString(table->getLabelName(key));
+                    for (const float c : rgba) {
+                        std::cout << ", " << c;
+                    }
+                    std::cout << "]";
+                    first = false;
+                }
+                std::cout << "]";
+            }
+            std::cout << "]";
+        }
+        std::cout << "}";
     }
     std::cout << "]}\n";
     return 0;
