@@ -35,13 +35,25 @@ CiftiLabelsMap& CiftiLabelsMap::operator=(const CiftiLabelsMap& rhs)
 
 CiftiLabelsMap::~CiftiLabelsMap() = default;
 
-void CiftiLabelsMap::setLength(const int64_t& length) { m_maps.resize(static_cast<std::size_t>(length < 0 ? 0 : length)); }
+void CiftiLabelsMap::setLength(const int64_t& length)
+{
+    m_maps.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
+}
 
-void CiftiLabelsMap::clear() { m_maps.clear(); }
+void CiftiLabelsMap::clear()
+{
+    m_maps.clear();
+}
 
-const AString& CiftiLabelsMap::getMapName(const int64_t& index) const { return m_maps[index].m_name; }
+const AString& CiftiLabelsMap::getMapName(const int64_t& index) const
+{
+    return m_maps[index].m_name;
+}
 
-AString CiftiLabelsMap::getIndexName(int64_t index) const { return m_maps[index].m_name; }
+AString CiftiLabelsMap::getIndexName(int64_t index) const
+{
+    return m_maps[index].m_name;
+}
 
 void CiftiLabelsMap::setMapName(const int64_t& index, const AString& name) const
 {
@@ -49,9 +61,15 @@ void CiftiLabelsMap::setMapName(const int64_t& index, const AString& name) const
     m_namesModified = true;
 }
 
-GiftiMetaData* CiftiLabelsMap::getMapMetadata(const int64_t& index) const { return &m_maps[index].m_metaData; }
+GiftiMetaData* CiftiLabelsMap::getMapMetadata(const int64_t& index) const
+{
+    return &m_maps[index].m_metaData;
+}
 
-GiftiLabelTable* CiftiLabelsMap::getMapLabelTable(const int64_t& index) const { return &m_maps[index].m_labelTable; }
+GiftiLabelTable* CiftiLabelsMap::getMapLabelTable(const int64_t& index) const
+{
+    return &m_maps[index].m_labelTable;
+}
 
 int64_t CiftiLabelsMap::getIndexFromNumberOrName(const AString& numberOrName) const
 {
@@ -130,7 +148,10 @@ void CiftiLabelsMap::readXML1(QXmlStreamReader& xml)
     readXML(xml, true);
 }
 
-void CiftiLabelsMap::readXML2(QXmlStreamReader& xml) { readXML(xml, false); }
+void CiftiLabelsMap::readXML2(QXmlStreamReader& xml)
+{
+    readXML(xml, false);
+}
 
 void CiftiLabelsMap::readXML(QXmlStreamReader& xml, const bool cifti1)
 {
@@ -166,7 +187,10 @@ void CiftiLabelsMap::writeXML1(QXmlStreamWriter& xml) const
     writeXML(xml);
 }
 
-void CiftiLabelsMap::writeXML2(QXmlStreamWriter& xml) const { writeXML(xml); }
+void CiftiLabelsMap::writeXML2(QXmlStreamWriter& xml) const
+{
+    writeXML(xml);
+}
 
 void CiftiLabelsMap::writeXML(QXmlStreamWriter& xml) const
 {
@@ -199,9 +223,15 @@ bool CiftiLabelsMap::LabelMap::operator==(const LabelMap& rhs) const
     return m_metaData == rhs.m_metaData;
 }
 
-void CiftiLabelsMap::LabelMap::readXML1(QXmlStreamReader& xml) { readXML(xml, true); }
+void CiftiLabelsMap::LabelMap::readXML1(QXmlStreamReader& xml)
+{
+    readXML(xml, true);
+}
 
-void CiftiLabelsMap::LabelMap::readXML2(QXmlStreamReader& xml) { readXML(xml, false); }
+void CiftiLabelsMap::LabelMap::readXML2(QXmlStreamReader& xml)
+{
+    readXML(xml, false);
+}
 
 void CiftiLabelsMap::LabelMap::readXML(QXmlStreamReader& xml, const bool cifti1)
 {

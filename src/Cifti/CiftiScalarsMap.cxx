@@ -12,7 +12,10 @@ using namespace pelio;
 
 namespace {
 
-const AString& paletteKey() { return GiftiMetaDataXmlElements::METADATA_NAME_PALETTE_COLOR_MAPPING; }
+const AString& paletteKey()
+{
+    return GiftiMetaDataXmlElements::METADATA_NAME_PALETTE_COLOR_MAPPING;
+}
 
 } // namespace
 
@@ -45,11 +48,20 @@ void CiftiScalarsMap::setLength(const int64_t& length)
     m_maps.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
 }
 
-void CiftiScalarsMap::clear() { m_maps.clear(); }
+void CiftiScalarsMap::clear()
+{
+    m_maps.clear();
+}
 
-const AString& CiftiScalarsMap::getMapName(const int64_t& index) const { return m_maps[index].m_name; }
+const AString& CiftiScalarsMap::getMapName(const int64_t& index) const
+{
+    return m_maps[index].m_name;
+}
 
-AString CiftiScalarsMap::getIndexName(int64_t index) const { return m_maps[index].m_name; }
+AString CiftiScalarsMap::getIndexName(int64_t index) const
+{
+    return m_maps[index].m_name;
+}
 
 void CiftiScalarsMap::setMapName(const int64_t& index, const AString& name) const
 {
@@ -57,9 +69,15 @@ void CiftiScalarsMap::setMapName(const int64_t& index, const AString& name) cons
     m_namesModified = true;
 }
 
-GiftiMetaData* CiftiScalarsMap::getMapMetadata(const int64_t& index) const { return &m_maps[index].m_metaData; }
+GiftiMetaData* CiftiScalarsMap::getMapMetadata(const int64_t& index) const
+{
+    return &m_maps[index].m_metaData;
+}
 
-PaletteColorMapping* CiftiScalarsMap::getMapPalette(const int64_t& index) const { return m_maps[index].getPalette(); }
+PaletteColorMapping* CiftiScalarsMap::getMapPalette(const int64_t& index) const
+{
+    return m_maps[index].getPalette();
+}
 
 int64_t CiftiScalarsMap::getIndexFromNumberOrName(const AString& numberOrName) const
 {
@@ -143,7 +161,10 @@ void CiftiScalarsMap::readXML1(QXmlStreamReader& xml)
     readXML(xml, true);
 }
 
-void CiftiScalarsMap::readXML2(QXmlStreamReader& xml) { readXML(xml, false); }
+void CiftiScalarsMap::readXML2(QXmlStreamReader& xml)
+{
+    readXML(xml, false);
+}
 
 void CiftiScalarsMap::readXML(QXmlStreamReader& xml, const bool cifti1)
 {
@@ -178,7 +199,10 @@ void CiftiScalarsMap::writeXML1(QXmlStreamWriter& xml) const
     writeXML(xml);
 }
 
-void CiftiScalarsMap::writeXML2(QXmlStreamWriter& xml) const { writeXML(xml); }
+void CiftiScalarsMap::writeXML2(QXmlStreamWriter& xml) const
+{
+    writeXML(xml);
+}
 
 void CiftiScalarsMap::writeXML(QXmlStreamWriter& xml) const
 {
@@ -248,9 +272,15 @@ PaletteColorMapping* CiftiScalarsMap::ScalarMap::getPalette() const
     return m_palette.getPointer();
 }
 
-void CiftiScalarsMap::ScalarMap::readXML1(QXmlStreamReader& xml) { readXML(xml, true); }
+void CiftiScalarsMap::ScalarMap::readXML1(QXmlStreamReader& xml)
+{
+    readXML(xml, true);
+}
 
-void CiftiScalarsMap::ScalarMap::readXML2(QXmlStreamReader& xml) { readXML(xml, false); }
+void CiftiScalarsMap::ScalarMap::readXML2(QXmlStreamReader& xml)
+{
+    readXML(xml, false);
+}
 
 void CiftiScalarsMap::ScalarMap::readXML(QXmlStreamReader& xml, const bool cifti1)
 {

@@ -59,9 +59,8 @@ AString writeLabels(const CiftiLabelsMap& map, bool cifti1)
     return out;
 }
 
-const char* const TABLE =
-    "<LabelTable><Label Key=\"0\" Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\">\?\?\?</Label>"
-    "<Label Key=\"5\" Red=\"1\" Green=\"0.5\" Blue=\"0\" Alpha=\"1\">five</Label></LabelTable>";
+const char* const TABLE = "<LabelTable><Label Key=\"0\" Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\">\?\?\?</Label>"
+                          "<Label Key=\"5\" Red=\"1\" Green=\"0.5\" Blue=\"0\" Alpha=\"1\">five</Label></LabelTable>";
 
 AString metaData(const AString& key, const AString& value)
 {
@@ -104,8 +103,7 @@ TEST(CiftiLabelsMap, ReadsNamedMapsWithTables)
         EXPECT_EQ(map.getMapName(1), AString("parcels"));
         EXPECT_EQ(map.getMapLabelTable(1)->getLabelName(5), AString("five"));
         EXPECT_EQ(map.getMapMetadata(1)->get("Description"), AString("d"));
-        EXPECT_EQ(log.count(LogLevelEnum::FINER, "parsing nonstandard labels mapping type in cifti-1"),
-                  cifti1 ? 1 : 0);
+        EXPECT_EQ(log.count(LogLevelEnum::FINER, "parsing nonstandard labels mapping type in cifti-1"), cifti1 ? 1 : 0);
     }
 }
 
@@ -145,16 +143,16 @@ TEST(CiftiLabelsMap, ReadingErrors)
 TEST(CiftiLabelsMap, FailedReadKeepsOnlyCompleteMaps)
 {
     CiftiLabelsMap map;
-    const AString inner = AString("<NamedMap><MapName>good</MapName>") + TABLE +
-                          "</NamedMap><NamedMap><MapName>bad</MapName></NamedMap>";
+    const AString inner =
+        AString("<NamedMap><MapName>good</MapName>") + TABLE + "</NamedMap><NamedMap><MapName>bad</MapName></NamedMap>";
     EXPECT_THROW(readLabels(map, inner, false), DataFileException);
     ASSERT_EQ(map.getLength(), 1);
     EXPECT_EQ(map.getMapName(0), AString("good"));
 
     // Errors raised on the reader by the label-table reader stay there for the document reader.
     CiftiLabelsMap other;
-    const AString err = readLabels(other, "<NamedMap><MapName>a</MapName><LabelTable><Label>x</Label></LabelTable></NamedMap>",
-                                   false);
+    const AString err =
+        readLabels(other, "<NamedMap><MapName>a</MapName><LabelTable><Label>x</Label></LabelTable></NamedMap>", false);
     EXPECT_FALSE(err.isEmpty());
     EXPECT_EQ(other.getLength(), 0);
 }
@@ -192,8 +190,8 @@ TEST(CiftiLabelsMap, BrokenHierarchyDialectsDiffer)
     for (bool cifti1 : {false, true}) {
         TestLogCapture log;
         CiftiLabelsMap map;
-        const AString inner = AString("<NamedMap><MapName>m</MapName>") + TABLE + metaData("PelioHierarchy", broken) +
-                              "</NamedMap>";
+        const AString inner =
+            AString("<NamedMap><MapName>m</MapName>") + TABLE + metaData("PelioHierarchy", broken) + "</NamedMap>";
         ASSERT_TRUE(readLabels(map, inner, cifti1).isEmpty());
         int warnings = 0;
         for (const auto& r : log.records()) {
@@ -223,8 +221,7 @@ TEST(CiftiLabelsMap, WritesElementsInOrder)
     for (bool cifti1 : {false, true}) {
         TestLogCapture log;
         const AString written = writeLabels(map, cifti1);
-        EXPECT_EQ(log.count(LogLevelEnum::FINER, "writing nonstandard labels mapping type in cifti-1"),
-                  cifti1 ? 1 : 0);
+        EXPECT_EQ(log.count(LogLevelEnum::FINER, "writing nonstandard labels mapping type in cifti-1"), cifti1 ? 1 : 0);
         EXPECT_TRUE(written.contains("IndicesMapToDataType=\"CIFTI_INDEX_TYPE_LABELS\""));
         const qsizetype name = written.indexOf("<MapName>");
         const qsizetype table = written.indexOf("<LabelTable");

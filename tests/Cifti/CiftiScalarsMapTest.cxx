@@ -122,9 +122,8 @@ TEST(CiftiScalarsMap, LookupByNumberOrName)
         const char* text;
         int64_t expected;
     };
-    const Case cases[] = {{"2", 1},          {"0", -1},           {"4", -1}, // a number never matches a name
-                          {"Thickness", 0},  {"thickness", -1},   {" Thickness", -1},
-                          {"3", 2},          {"Curvature", -1}};
+    const Case cases[] = {{"2", 1},         {"0", -1},         {"4", -1}, // a number never matches a name
+                          {"Thickness", 0}, {"thickness", -1}, {" Thickness", -1}, {"3", 2}, {"Curvature", -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(map.getIndexFromNumberOrName(c.text), c.expected) << c.text;
     }
@@ -175,7 +174,8 @@ TEST(CiftiScalarsMap, UndecodablePaletteWarnsAndStillGivesPalette)
     EXPECT_NE(map.getMapPalette(0), nullptr);
     int warnings = 0;
     for (const auto& r : log.records()) {
-        if ((r.level == LogLevelEnum::WARNING) && r.text.startsWith("failed to parse palette settings from metadata: ")) {
+        if ((r.level == LogLevelEnum::WARNING) &&
+            r.text.startsWith("failed to parse palette settings from metadata: ")) {
             ++warnings;
         }
     }
@@ -292,8 +292,8 @@ TEST(CiftiScalarsMap, ReadsBothDialects)
         TestLogCapture log;
         CiftiScalarsMap map;
         map.setLength(7);
-        const AString inner = namedMap("first", metaData("Description", "hello & <world>")) +
-                              "<!-- comment -->" + namedMap("") + namedMap("third");
+        const AString inner = namedMap("first", metaData("Description", "hello & <world>")) + "<!-- comment -->" +
+                              namedMap("") + namedMap("third");
         ASSERT_TRUE(readScalars(map, inner, cifti1).isEmpty());
         ASSERT_EQ(map.getLength(), 3);
         EXPECT_EQ(map.getMapName(0), AString("first"));
@@ -355,10 +355,9 @@ TEST(CiftiScalarsMap, Cifti1LabelTableSkippedWithWarning)
 {
     TestLogCapture log;
     CiftiScalarsMap map;
-    ASSERT_TRUE(readScalars(map,
-                            namedMap("a", "<LabelTable><Label Key=\"0\">x</Label></LabelTable>") + namedMap("b"),
-                            true)
-                    .isEmpty());
+    ASSERT_TRUE(
+        readScalars(map, namedMap("a", "<LabelTable><Label Key=\"0\">x</Label></LabelTable>") + namedMap("b"), true)
+            .isEmpty());
     EXPECT_EQ(map.getLength(), 2);
     EXPECT_EQ(log.count(LogLevelEnum::WARNING, "ignoring LabelTable in Cifti-1 Scalars mapping"), 1);
 }
