@@ -14,24 +14,11 @@
 #include "VolumeSpace.h"
 #include "XmlException.h"
 
-#include "CiftiSeriesMap.h"
-// The other kinds live beside this class and may arrive separately.
-#if __has_include("CiftiBrainModelsMap.h")
 #include "CiftiBrainModelsMap.h"
-#define PELIO_CIFTI_HAVE_BRAIN_MODELS 1
-#endif
-#if __has_include("CiftiParcelsMap.h")
-#include "CiftiParcelsMap.h"
-#define PELIO_CIFTI_HAVE_PARCELS 1
-#endif
-#if __has_include("CiftiScalarsMap.h")
-#include "CiftiScalarsMap.h"
-#define PELIO_CIFTI_HAVE_SCALARS 1
-#endif
-#if __has_include("CiftiLabelsMap.h")
 #include "CiftiLabelsMap.h"
-#define PELIO_CIFTI_HAVE_LABELS 1
-#endif
+#include "CiftiParcelsMap.h"
+#include "CiftiScalarsMap.h"
+#include "CiftiSeriesMap.h"
 
 namespace pelio {
 
@@ -57,22 +44,14 @@ CiftiMappingType* newMappingOfType(const CiftiMappingType::MappingType type)
     switch (type) {
     case CiftiMappingType::SERIES:
         return new CiftiSeriesMap();
-#ifdef PELIO_CIFTI_HAVE_BRAIN_MODELS
     case CiftiMappingType::BRAIN_MODELS:
         return new CiftiBrainModelsMap();
-#endif
-#ifdef PELIO_CIFTI_HAVE_PARCELS
     case CiftiMappingType::PARCELS:
         return new CiftiParcelsMap();
-#endif
-#ifdef PELIO_CIFTI_HAVE_SCALARS
     case CiftiMappingType::SCALARS:
         return new CiftiScalarsMap();
-#endif
-#ifdef PELIO_CIFTI_HAVE_LABELS
     case CiftiMappingType::LABELS:
         return new CiftiLabelsMap();
-#endif
     default:
         break;
     }
@@ -206,7 +185,6 @@ template <typename T> const T& castMap(const CiftiMappingType* mapping)
 
 } // namespace
 
-#ifdef PELIO_CIFTI_HAVE_BRAIN_MODELS
 const CiftiBrainModelsMap& CiftiXML::getBrainModelsMap(const int& direction) const
 {
     return castMap<CiftiBrainModelsMap>(getMap(direction));
@@ -216,9 +194,7 @@ CiftiBrainModelsMap& CiftiXML::getBrainModelsMap(const int& direction)
 {
     return castMap<CiftiBrainModelsMap>(getMap(direction));
 }
-#endif
 
-#ifdef PELIO_CIFTI_HAVE_PARCELS
 const CiftiParcelsMap& CiftiXML::getParcelsMap(const int& direction) const
 {
     return castMap<CiftiParcelsMap>(getMap(direction));
@@ -228,7 +204,6 @@ CiftiParcelsMap& CiftiXML::getParcelsMap(const int& direction)
 {
     return castMap<CiftiParcelsMap>(getMap(direction));
 }
-#endif
 
 const CiftiSeriesMap& CiftiXML::getSeriesMap(const int& direction) const
 {
@@ -240,7 +215,6 @@ CiftiSeriesMap& CiftiXML::getSeriesMap(const int& direction)
     return castMap<CiftiSeriesMap>(getMap(direction));
 }
 
-#ifdef PELIO_CIFTI_HAVE_SCALARS
 const CiftiScalarsMap& CiftiXML::getScalarsMap(const int& direction) const
 {
     return castMap<CiftiScalarsMap>(getMap(direction));
@@ -250,9 +224,7 @@ CiftiScalarsMap& CiftiXML::getScalarsMap(const int& direction)
 {
     return castMap<CiftiScalarsMap>(getMap(direction));
 }
-#endif
 
-#ifdef PELIO_CIFTI_HAVE_LABELS
 const CiftiLabelsMap& CiftiXML::getLabelsMap(const int& direction) const
 {
     return castMap<CiftiLabelsMap>(getMap(direction));
@@ -262,7 +234,6 @@ CiftiLabelsMap& CiftiXML::getLabelsMap(const int& direction)
 {
     return castMap<CiftiLabelsMap>(getMap(direction));
 }
-#endif
 
 CiftiMappingType::MappingType CiftiXML::getMappingType(const int& direction) const
 {
@@ -681,7 +652,6 @@ void CiftiXML::parseMatrix1(QXmlStreamReader& xml)
             throw DataFileException("missing mapping for dimension '" + AString::number(ciftiOneDimNumber(i)) + "'");
         }
         switch (mapping->getType()) {
-#ifdef PELIO_CIFTI_HAVE_BRAIN_MODELS
         case CiftiMappingType::BRAIN_MODELS: {
             CiftiBrainModelsMap& brainModels = dynamic_cast<CiftiBrainModelsMap&>(*mapping);
             if (brainModels.hasVolumeData()) {
@@ -692,8 +662,6 @@ void CiftiXML::parseMatrix1(QXmlStreamReader& xml)
             }
             break;
         }
-#endif
-#ifdef PELIO_CIFTI_HAVE_PARCELS
         case CiftiMappingType::PARCELS: {
             CiftiParcelsMap& parcels = dynamic_cast<CiftiParcelsMap&>(*mapping);
             if (parcels.hasVolumeData()) {
@@ -704,7 +672,6 @@ void CiftiXML::parseMatrix1(QXmlStreamReader& xml)
             }
             break;
         }
-#endif
         default:
             break;
         }
@@ -861,7 +828,6 @@ void CiftiXML::writeMatrix1(QXmlStreamWriter& xml) const
         }
         const VolumeSpace* space = nullptr;
         switch (mapping->getType()) {
-#ifdef PELIO_CIFTI_HAVE_BRAIN_MODELS
         case CiftiMappingType::BRAIN_MODELS: {
             const CiftiBrainModelsMap& brainModels = dynamic_cast<const CiftiBrainModelsMap&>(*mapping);
             if (brainModels.hasVolumeData()) {
@@ -869,8 +835,6 @@ void CiftiXML::writeMatrix1(QXmlStreamWriter& xml) const
             }
             break;
         }
-#endif
-#ifdef PELIO_CIFTI_HAVE_PARCELS
         case CiftiMappingType::PARCELS: {
             const CiftiParcelsMap& parcels = dynamic_cast<const CiftiParcelsMap&>(*mapping);
             if (parcels.hasVolumeData()) {
@@ -878,7 +842,6 @@ void CiftiXML::writeMatrix1(QXmlStreamWriter& xml) const
             }
             break;
         }
-#endif
         default:
             break;
         }

@@ -44,8 +44,6 @@ def axes_cases():
 
 def run_tool(*args):
     result = subprocess.run([TOOL, *args], capture_output=True, text=True)
-    if result.returncode != 0 and "is not supported in this build" in result.stderr:
-        pytest.skip(result.stderr.strip())
     assert result.returncode == 0, result.stderr
     return result.stdout
 

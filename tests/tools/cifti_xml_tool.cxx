@@ -14,30 +14,18 @@
 #include "StructureEnum.h"
 #include "VolumeSpace.h"
 
-#if __has_include("CiftiBrainModelsMap.h")
 #include "CiftiBrainModelsMap.h"
-#define TOOL_HAVE_BRAIN_MODELS 1
-#endif
-#if __has_include("CiftiParcelsMap.h")
-#include "CiftiParcelsMap.h"
-#define TOOL_HAVE_PARCELS 1
-#endif
-#if __has_include("CiftiScalarsMap.h")
-#include "CiftiScalarsMap.h"
-#define TOOL_HAVE_SCALARS 1
-#endif
-#if __has_include("CiftiLabelsMap.h")
 #include "CiftiLabelsMap.h"
+#include "CiftiParcelsMap.h"
+#include "CiftiScalarsMap.h"
 #include "GiftiLabel.h"
 #include "GiftiLabelTable.h"
-#define TOOL_HAVE_LABELS 1
-#endif
 
 using namespace pelio;
 
 namespace {
 
-[[maybe_unused]] QJsonArray toJson(const std::vector<int64_t>& values)
+QJsonArray toJson(const std::vector<int64_t>& values)
 {
     QJsonArray ret;
     for (const int64_t v : values) {
@@ -46,7 +34,7 @@ namespace {
     return ret;
 }
 
-[[maybe_unused]] QJsonObject volumeJson(const VolumeSpace& space)
+QJsonObject volumeJson(const VolumeSpace& space)
 {
     QJsonObject ret;
     QJsonArray dims;
@@ -87,7 +75,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         ret["unit"] = CiftiSeriesMap::unitToString(series.getUnit());
         break;
     }
-#ifdef TOOL_HAVE_SCALARS
     case CiftiMappingType::SCALARS: {
         const CiftiScalarsMap& scalars = xml.getScalarsMap(dim);
         QJsonArray maps;
@@ -100,8 +87,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         ret["maps"] = maps;
         break;
     }
-#endif
-#ifdef TOOL_HAVE_LABELS
     case CiftiMappingType::LABELS: {
         const CiftiLabelsMap& labels = xml.getLabelsMap(dim);
         QJsonArray maps;
@@ -128,8 +113,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         ret["maps"] = maps;
         break;
     }
-#endif
-#ifdef TOOL_HAVE_BRAIN_MODELS
     case CiftiMappingType::BRAIN_MODELS: {
         const CiftiBrainModelsMap& brainModels = xml.getBrainModelsMap(dim);
         QJsonArray models;
@@ -154,8 +137,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         }
         break;
     }
-#endif
-#ifdef TOOL_HAVE_PARCELS
     case CiftiMappingType::PARCELS: {
         const CiftiParcelsMap& parcelsMap = xml.getParcelsMap(dim);
         QJsonObject surfaces;
@@ -187,7 +168,6 @@ QJsonObject dimensionJson(const CiftiXML& xml, int dim)
         }
         break;
     }
-#endif
     default:
         break;
     }
