@@ -320,3 +320,17 @@ def test_password_in_url_never_logged(scalars_xml, matrix):
         assert "Connected URL: " in res.stderr
         assert "hunter2" not in res.stderr
         assert "hunter2" not in res.stdout
+
+
+def test_through_the_file_object(scalars_xml, matrix):
+    """CiftiFile::openURL registers the credentials for the URL's server and reads through this reader."""
+    with DataServer(scalars_xml, matrix, credentials=("alice", "s3cret")) as server:
+        res = run(server.url(), "--via-file", "--user", "alice", "--password", "s3cret", "dims", "row", "3", "col", "1")
+        if "remote cifti files are not available yet" in res.stderr:
+            pytest.skip("the file object does not open URLs yet")
+        assert res.returncode == 0, res.stderr
+        lines = res.stdout.splitlines()
+        assert lines[0] == "dims 3 4"
+        np.testing.assert_array_equal(parse_floats(lines[1], "row"), matrix[3, :])
+        np.testing.assert_array_equal(parse_floats(lines[2], "col"), matrix[:, 1])
+        assert "s3cret" not in res.stderr
