@@ -94,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const PelioException&) {
         return 0;
     }
-    exercise(xml);
     const CiftiXML copy(xml);
     if (!(copy == xml)) {
         fail("copy differs from the original");
@@ -122,5 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again.readXML(one);
     } catch (const PelioException&) {
     }
+    // Last: asking for the file palette creates one, which later writes would then store.
+    exercise(xml);
     return 0;
 }
