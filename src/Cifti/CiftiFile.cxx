@@ -14,9 +14,12 @@
 
 #include "CiftiMemoryImpl.h"
 #include "CiftiOnDiskImpl.h"
+#include "CiftiRemoteImpl.h"
 #include "CiftiSeriesMap.h"
+#include "CiftiXMLOldBridge.h"
 #include "DataFileException.h"
 #include "FileInformation.h"
+#include "PelioHttpManager.h"
 #include "PelioLogger.h"
 
 using namespace pelio;
@@ -478,10 +481,24 @@ void CiftiFile::forgetMapping(const int& direction)
 void CiftiFile::openURL(const AString& url)
 {
     close();
-    throw DataFileException("remote cifti files are not available yet: '" + url + "'");
+    PelioPointer<CiftiRemoteImpl> newImpl(new CiftiRemoteImpl());
+    newImpl->init(url);
+    m_xml = newImpl->getCiftiXML();
+    m_readingImpl = newImpl;
+    m_dims = m_xml.getDimensions();
+    m_mappingsForgotten = false;
+    m_fileName = url;
+    invalidateDataRange();
 }
 
-void CiftiFile::openURL(const AString& url, const AString&, const AString&)
+void CiftiFile::openURL(const AString& url, const AString& userName, const AString& password)
 {
+    close();
+    PelioHttpManager::setAuthentication(url, userName, password);
     openURL(url);
+}
+
+void CiftiFile::setCiftiXML(const CiftiXMLOld& xml, const bool& useOldMetadata)
+{
+    setCiftiXML(CiftiXMLOldBridge::toCurrent(xml), useOldMetadata);
 }

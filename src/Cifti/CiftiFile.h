@@ -12,6 +12,8 @@
 
 namespace pelio {
 
+class CiftiXMLOld;
+
 /// One CIFTI matrix of floats: read on demand from disk, held in memory or read from a server, and written
 /// row by row or whole as NIfTI-2.
 class CiftiFile : public CiftiInterface
@@ -68,6 +70,7 @@ public:
     bool isInMemory() const;
 
     void setCiftiXML(const CiftiXML& xml, const bool& useOldMetadata = true);
+    void setCiftiXML(const CiftiXMLOld& xml, const bool& useOldMetadata = true);
     void setRow(const float* dataIn, const std::vector<int64_t>& indexSelect);
     void setRow(const float* dataIn, const int64_t& index);
     void setColumn(const float* dataIn, const int64_t& index);

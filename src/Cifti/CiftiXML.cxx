@@ -55,8 +55,7 @@ CiftiMappingType* newMappingOfType(const CiftiMappingType::MappingType type)
     default:
         break;
     }
-    throw DataFileException("mapping type " + CiftiMappingType::mappingTypeToName(type) +
-                            " is not supported in this build");
+    throw DataFileException("unknown CIFTI mapping type: " + AString::number(static_cast<int>(type)));
 }
 
 bool typeFromName(const QString& name, const bool ciftiOne, CiftiMappingType::MappingType& typeOut)

@@ -17,6 +17,7 @@ using namespace pelio;
 namespace {
 
 const char PALETTE_KEY[] = "PaletteColorMapping";
+const int32_t MAX_DIMENSIONS = 7;
 
 /// A stored time value in seconds; false for an unknown unit.
 bool timeToSeconds(const double& value, const int32_t& units, float& secondsOut)
@@ -122,6 +123,8 @@ void CiftiXMLOld::rootChanged()
                                         myMap.m_appliesToMatrixDimension.end());
         for (const int32_t d : dims) {
             if (d < 0) throw DataFileException("negative value in m_appliesToMatrixDimension");
+            // the table below is sized by this number, and a NIfTI file holds no more than 7 dimensions
+            if (d >= MAX_DIMENSIONS) throw DataFileException("too large value in m_appliesToMatrixDimension");
             if (d >= static_cast<int32_t>(m_dimensionToMap.size())) m_dimensionToMap.resize(d + 1, -1);
             m_dimensionToMap[d] = p;
             myMap.setupLookup();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include "CiftiBrainModelsMap.h"
+#include "CiftiSeriesMap.h"
 #include "DataFileException.h"
 
 using namespace pelio;
@@ -373,6 +375,13 @@ TEST(CiftiBrainModelsMap, EqualityAndApproximateMatchReasons)
 
     std::unique_ptr<CiftiMappingType> cloned(base.clone());
     EXPECT_TRUE(*cloned == base);
+
+    const CiftiSeriesMap series(8);
+    AString reason;
+    EXPECT_FALSE(base == series);
+    EXPECT_FALSE(base.approximateMatch(series, &reason));
+    EXPECT_EQ(reason, "SERIES mapping never matches BRAIN_MODELS");
+    EXPECT_EQ(base.testMatch(series), 1);
 }
 
 TEST(CiftiBrainModelsMap, TestMatchCodes)

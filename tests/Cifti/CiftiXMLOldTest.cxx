@@ -118,6 +118,9 @@ TEST(CiftiXMLOld, ReadingErrors)
          document(brainModels("0", surfaceModel(0, 10, 10) + surfaceModel(5, 3, 3, "CIFTI_STRUCTURE_CORTEX_RIGHT")),
                   scalars("1", {"a"})),
          "overlapping index ranges found in a brain models dimension"},
+        {"dimension number beyond any file",
+         document(brainModels("0,2000000000", surfaceModel(0, 4, 4)), scalars("1", {"a"})),
+         "too large value in m_appliesToMatrixDimension"},
         {"version 2", "<CIFTI Version=\"2\" NumberOfMatrices=\"1\"/>",
          "XML error: cannot read version 2 with old XML code"},
     };

@@ -61,6 +61,12 @@ KINDS = {
     "dlabel": (labels, brain_models, ".dlabel.nii", 3007),
     "dtseries": (series, brain_models, ".dtseries.nii", 3002),
     "dconn": (brain_models, brain_models, ".dconn.nii", 3001),
+    "pscalar": (scalars, parcels, ".pscalar.nii", 3008),
+    "ptseries": (series, parcels, ".ptseries.nii", 3004),
+    "pconn": (parcels, parcels, ".pconn.nii", 3003),
+    "plabel": (labels, parcels, ".plabel.nii", 3000),
+    "dpconn": (parcels, brain_models, ".dpconn.nii", 3010),
+    "pdconn": (brain_models, parcels, ".pdconn.nii", 3009),
     "sdseries": (series, scalars, ".sdseries.nii", 3000),
 }
 
@@ -155,7 +161,6 @@ def test_memory_columns_and_gzip(tmp_path):
     assert_same_cifti(plain, (ax0, ax1), gz_data)
 
 
-@pytest.mark.skip(reason="needs the parcels mapping")
 def test_three_dimensional_parcel_series(tmp_path):
     ax = (parcels(), parcels(), series(3))
     data = np.random.default_rng(3).normal(size=tuple(len(a) for a in ax)).astype(np.float32)
