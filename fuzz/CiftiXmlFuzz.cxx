@@ -104,7 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const PelioException&) {
         // Some accepted documents cannot be written (dimensions without lengths a writer needs); fine.
     }
-    if (!written.isEmpty()) {
+    bool lengthsKnown = true;
+    for (const int64_t length : xml.getDimensions()) {
+        lengthsKnown = lengthsKnown && length >= 0;
+    }
+    // A CIFTI-1 series leaves its length to the file header, so such a document alone has no CIFTI-2 form.
+    if (!written.isEmpty() && lengthsKnown) {
         CiftiXML again;
         try {
             again.readXML(written);
