@@ -22,7 +22,7 @@ void readSome(const CiftiFile& file)
     if (dims.empty() || dims[0] < 1 || dims[0] > MAX_VALUES) {
         return;
     }
-    std::vector<float> row(size_t(dims[0]));
+    std::vector<float> row(static_cast<size_t>(dims[0]));
     std::vector<int64_t> first(dims.size() - 1, 0);
     std::vector<int64_t> last(dims.size() - 1, 0);
     for (size_t d = 1; d < dims.size(); ++d) {
@@ -37,7 +37,7 @@ void readSome(const CiftiFile& file)
         }
     }
     if (dims.size() == 2 && dims[1] >= 1 && dims[1] <= 4096) {
-        std::vector<float> column(size_t(dims[1]));
+        std::vector<float> column(static_cast<size_t>(dims[1]));
         try {
             file.getColumn(column.data(), dims[0] - 1);
         } catch (const PelioException&) {
