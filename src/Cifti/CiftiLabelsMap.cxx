@@ -73,20 +73,7 @@ GiftiLabelTable* CiftiLabelsMap::getMapLabelTable(const int64_t& index) const
 
 int64_t CiftiLabelsMap::getIndexFromNumberOrName(const AString& numberOrName) const
 {
-    bool ok = false;
-    const int64_t number = numberOrName.toLongLong(&ok, 10);
-    if (ok) {
-        if ((number >= 1) && (number <= getLength())) {
-            return number - 1;
-        }
-        return -1;
-    }
-    for (std::size_t i = 0; i < m_maps.size(); ++i) {
-        if (m_maps[i].m_name == numberOrName) {
-            return static_cast<int64_t>(i);
-        }
-    }
-    return -1;
+    return indexFromNumberOrMapName(numberOrName);
 }
 
 bool CiftiLabelsMap::operator==(const CiftiMappingType& rhs) const
@@ -100,24 +87,7 @@ bool CiftiLabelsMap::operator==(const CiftiMappingType& rhs) const
 
 bool CiftiLabelsMap::approximateMatch(const CiftiMappingType& rhs, AString* explanation) const
 {
-    switch (rhs.getType()) {
-    case SCALARS:
-    case SERIES:
-    case LABELS:
-        if (getLength() != rhs.getLength()) {
-            if (explanation != nullptr) {
-                *explanation = "mappings have different length";
-            }
-            return false;
-        }
-        return true;
-    default:
-        if (explanation != nullptr) {
-            *explanation = CiftiMappingType::mappingTypeToName(rhs.getType()) + " mapping never matches " +
-                           CiftiMappingType::mappingTypeToName(getType());
-        }
-        return false;
-    }
+    return approximateMatchAsMapList(rhs, explanation);
 }
 
 bool CiftiLabelsMap::mutablesModified() const

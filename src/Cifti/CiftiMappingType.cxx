@@ -17,6 +17,43 @@ int64_t CiftiMappingType::getIndexFromNumberOrName(const AString& numberOrName) 
     return number - 1;
 }
 
+int64_t CiftiMappingType::indexFromNumberOrMapName(const AString& numberOrName) const
+{
+    bool ok = false;
+    numberOrName.toLongLong(&ok, 10);
+    if (ok) {
+        return CiftiMappingType::getIndexFromNumberOrName(numberOrName);
+    }
+    const int64_t length = getLength();
+    for (int64_t i = 0; i < length; ++i) {
+        if (getIndexName(i) == numberOrName) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool CiftiMappingType::approximateMatchAsMapList(const CiftiMappingType& rhs, AString* explanation) const
+{
+    switch (rhs.getType()) {
+    case SERIES:
+    case SCALARS:
+    case LABELS:
+        if (getLength() != rhs.getLength()) {
+            if (explanation != nullptr) {
+                *explanation = "mappings have different length";
+            }
+            return false;
+        }
+        return true;
+    default:
+        if (explanation != nullptr) {
+            *explanation = mappingTypeToName(rhs.getType()) + " mapping never matches " + mappingTypeToName(getType());
+        }
+        return false;
+    }
+}
+
 AString CiftiMappingType::getIndexName(int64_t) const
 {
     return AString();

@@ -42,6 +42,12 @@ public:
     bool operator!=(const CiftiMappingType& rhs) const { return !((*this) == rhs); }
 
     static AString mappingTypeToName(const MappingType& type);
+
+protected:
+    /// For kinds with named maps: a 1-based number first, otherwise the first map of that name.
+    int64_t indexFromNumberOrMapName(const AString& numberOrName) const;
+    /// Series, scalars and labels lay data out alike, so any two of them of one length match.
+    bool approximateMatchAsMapList(const CiftiMappingType& rhs, AString* explanation) const;
 };
 
 } // namespace pelio

@@ -163,9 +163,7 @@ CiftiOnDiskImpl::~CiftiOnDiskImpl() = default;
 
 void CiftiOnDiskImpl::setNiftiDimensions(const std::vector<int64_t>& dims)
 {
-    // NiftiIO lets callers replace its dimension list but only hands it out read-only; the list is its own
-    // non-const member, so writing through the reference is sound.
-    const_cast<std::vector<int64_t>&>(m_nifti.getDimensions()) = dims;
+    m_nifti.setDimensions(dims);
 }
 
 const CiftiXML& CiftiOnDiskImpl::getCiftiXML() const
@@ -180,7 +178,7 @@ void CiftiOnDiskImpl::releaseXML()
 {
     m_xml.reset();
     // The extension bytes duplicate the XML, which can be large for dense files.
-    const_cast<NiftiHeader&>(m_nifti.getHeader()).m_extensions.clear();
+    m_nifti.clearExtensions();
 }
 
 bool CiftiOnDiskImpl::isSwapped() const

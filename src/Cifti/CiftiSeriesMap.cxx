@@ -89,23 +89,7 @@ bool CiftiSeriesMap::operator==(const CiftiMappingType& rhs) const
 
 bool CiftiSeriesMap::approximateMatch(const CiftiMappingType& rhs, AString* explanation) const
 {
-    switch (rhs.getType()) {
-    case SERIES:
-    case SCALARS:
-    case LABELS:
-        if (getLength() != rhs.getLength()) {
-            if (explanation != nullptr) {
-                *explanation = "mappings have different length";
-            }
-            return false;
-        }
-        return true;
-    default:
-        if (explanation != nullptr) {
-            *explanation = mappingTypeToName(rhs.getType()) + " mapping never matches " + mappingTypeToName(SERIES);
-        }
-        return false;
-    }
+    return approximateMatchAsMapList(rhs, explanation);
 }
 
 void CiftiSeriesMap::readXML1(QXmlStreamReader& xml)

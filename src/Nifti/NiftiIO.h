@@ -27,6 +27,10 @@ public:
 
     const NiftiHeader& getHeader() const { return m_niftiHeader; }
     const std::vector<int64_t>& getDimensions() const { return m_dims; }
+    /// Callers that know better (CIFTI-1 swaps its first two dimensions) replace the list; positions follow it.
+    void setDimensions(const std::vector<int64_t>& dims) { m_dims = dims; }
+    /// Drops the extension bytes held in memory; the file is not touched.
+    void clearExtensions() { m_niftiHeader.m_extensions.clear(); }
     int getNumComponents() const;
     int numBytesPerElem();
 
