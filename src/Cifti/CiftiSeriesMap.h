@@ -11,7 +11,7 @@ namespace pelio {
 class CiftiSeriesMap : public CiftiMappingType
 {
 public:
-    enum Unit
+    enum Unit : int
     {
         HERTZ = 0,
         METER = 1,
