@@ -27,6 +27,57 @@ template <typename T> void swapEach(T* values, const int64_t count)
     }
 }
 
+template <typename S> struct StorageTag
+{
+    using type = S;
+};
+
+/// Calls f with the tag of the C type one stored value (or one component of it) is held in.
+template <typename F> void forStorageType(const int16_t datatype, F&& f)
+{
+    switch (datatype) {
+    case 2:
+    case 128:
+        f(StorageTag<uint8_t>());
+        break;
+    case 256:
+        f(StorageTag<int8_t>());
+        break;
+    case 4:
+        f(StorageTag<int16_t>());
+        break;
+    case 512:
+        f(StorageTag<uint16_t>());
+        break;
+    case 8:
+        f(StorageTag<int32_t>());
+        break;
+    case 768:
+        f(StorageTag<uint32_t>());
+        break;
+    case 1024:
+        f(StorageTag<int64_t>());
+        break;
+    case 1280:
+        f(StorageTag<uint64_t>());
+        break;
+    case 16:
+    case 32:
+        f(StorageTag<float>());
+        break;
+    case 64:
+    case 1792:
+        f(StorageTag<double>());
+        break;
+    case 1536:
+    case 2048:
+        f(StorageTag<long double>());
+        break;
+    default:
+        throw DataFileException("internal error, report what you did to the developers");
+    }
+}
+
 /// Saturating conversion of an integral-valued extended number; NaN gives 0.
 template <typename TO> TO saturate(const long double r)
 {
@@ -199,47 +250,10 @@ void NiftiIO::readData(T* dataOut, const int& fullDims, const std::vector<int64_
 template <typename T> void NiftiIO::convertReadBlock(T* dataOut, const int64_t& count)
 {
     char* raw = m_scratch.data();
-    switch (m_niftiHeader.m_header.datatype) {
-    case 2:
-    case 128:
-        convertRead(dataOut, reinterpret_cast<uint8_t*>(raw), count);
-        break;
-    case 256:
-        convertRead(dataOut, reinterpret_cast<int8_t*>(raw), count);
-        break;
-    case 4:
-        convertRead(dataOut, reinterpret_cast<int16_t*>(raw), count);
-        break;
-    case 512:
-        convertRead(dataOut, reinterpret_cast<uint16_t*>(raw), count);
-        break;
-    case 8:
-        convertRead(dataOut, reinterpret_cast<int32_t*>(raw), count);
-        break;
-    case 768:
-        convertRead(dataOut, reinterpret_cast<uint32_t*>(raw), count);
-        break;
-    case 1024:
-        convertRead(dataOut, reinterpret_cast<int64_t*>(raw), count);
-        break;
-    case 1280:
-        convertRead(dataOut, reinterpret_cast<uint64_t*>(raw), count);
-        break;
-    case 16:
-    case 32:
-        convertRead(dataOut, reinterpret_cast<float*>(raw), count);
-        break;
-    case 64:
-    case 1792:
-        convertRead(dataOut, reinterpret_cast<double*>(raw), count);
-        break;
-    case 1536:
-    case 2048:
-        convertRead(dataOut, reinterpret_cast<long double*>(raw), count);
-        break;
-    default:
-        throw DataFileException("internal error, report what you did to the developers");
-    }
+    forStorageType(m_niftiHeader.m_header.datatype, [&](auto tag) {
+        using S = typename decltype(tag)::type;
+        convertRead(dataOut, reinterpret_cast<S*>(raw), count);
+    });
 }
 
 template <typename TO, typename FROM> void NiftiIO::convertRead(TO* out, FROM* in, const int64_t& count)
@@ -300,49 +314,14 @@ void NiftiIO::writeData(const T* dataIn, const int& fullDims, const std::vector<
 template <typename T> void NiftiIO::convertWriteBlock(const T* dataIn, const int64_t& count)
 {
     char* raw = m_scratch.data();
-    switch (m_niftiHeader.m_header.datatype) {
-    case 2:
-    case 128:
-        convertWrite(reinterpret_cast<uint8_t*>(raw), dataIn, count);
-        break;
-    case 256:
-        convertWrite(reinterpret_cast<int8_t*>(raw), dataIn, count);
-        break;
-    case 4:
-        convertWrite(reinterpret_cast<int16_t*>(raw), dataIn, count);
-        break;
-    case 512:
-        convertWrite(reinterpret_cast<uint16_t*>(raw), dataIn, count);
-        break;
-    case 8:
-        convertWrite(reinterpret_cast<int32_t*>(raw), dataIn, count);
-        break;
-    case 768:
-        convertWrite(reinterpret_cast<uint32_t*>(raw), dataIn, count);
-        break;
-    case 1024:
-        convertWrite(reinterpret_cast<int64_t*>(raw), dataIn, count);
-        break;
-    case 1280:
-        convertWrite(reinterpret_cast<uint64_t*>(raw), dataIn, count);
-        break;
-    case 16:
-    case 32:
-        convertWrite(reinterpret_cast<float*>(raw), dataIn, count);
-        break;
-    case 64:
-    case 1792:
-        convertWrite(reinterpret_cast<double*>(raw), dataIn, count);
-        break;
-    case 1536:
-    case 2048:
-        // Keep the six padding bytes of each slot deterministic.
-        std::memset(raw, 0, static_cast<size_t>(count) * sizeof(long double));
-        convertWrite(reinterpret_cast<long double*>(raw), dataIn, count);
-        break;
-    default:
-        throw DataFileException("internal error, report what you did to the developers");
-    }
+    forStorageType(m_niftiHeader.m_header.datatype, [&](auto tag) {
+        using S = typename decltype(tag)::type;
+        if constexpr (std::is_same<S, long double>::value) {
+            // Keep the six padding bytes of each slot deterministic.
+            std::memset(raw, 0, static_cast<size_t>(count) * sizeof(long double));
+        }
+        convertWrite(reinterpret_cast<S*>(raw), dataIn, count);
+    });
 }
 
 template <typename TO, typename FROM> void NiftiIO::convertWrite(TO* out, const FROM* in, const int64_t& count)
