@@ -113,34 +113,32 @@ void SceneXmlStreamWriter::writeObjectStart(const SceneObject* sceneObject)
     m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_NAME, sceneObject->getName());
 }
 
+void SceneXmlStreamWriter::writeTextObject(const SceneObject* sceneObject, const QString& text)
+{
+    writeObjectStart(sceneObject);
+    m_xmlWriter->writeCharacters(text);
+    m_xmlWriter->writeEndElement();
+}
+
 void SceneXmlStreamWriter::writePrimitive(const ScenePrimitive* primitive)
 {
-    if (primitive == nullptr) {
-        return;
+    if (primitive != nullptr) {
+        writeTextObject(primitive, primitive->stringValue());
     }
-    writeObjectStart(primitive);
-    m_xmlWriter->writeCharacters(primitive->stringValue());
-    m_xmlWriter->writeEndElement();
 }
 
 void SceneXmlStreamWriter::writeEnumeratedType(const SceneEnumeratedType* enumeratedType)
 {
-    if (enumeratedType == nullptr) {
-        return;
+    if (enumeratedType != nullptr) {
+        writeTextObject(enumeratedType, enumeratedType->stringValue());
     }
-    writeObjectStart(enumeratedType);
-    m_xmlWriter->writeCharacters(enumeratedType->stringValue());
-    m_xmlWriter->writeEndElement();
 }
 
 void SceneXmlStreamWriter::writePathName(const ScenePathName* pathName)
 {
-    if (pathName == nullptr) {
-        return;
+    if (pathName != nullptr) {
+        writeTextObject(pathName, pathName->getRelativePathToSceneFile(m_sceneFileName));
     }
-    writeObjectStart(pathName);
-    m_xmlWriter->writeCharacters(pathName->getRelativePathToSceneFile(m_sceneFileName));
-    m_xmlWriter->writeEndElement();
 }
 
 void SceneXmlStreamWriter::writeArrayObject(const SceneObjectArray* objectArray)
@@ -180,52 +178,40 @@ void SceneXmlStreamWriter::startArray(const SceneObjectArray* objectArray)
                                 AString::number(objectArray->getNumberOfArrayElements()));
 }
 
-void SceneXmlStreamWriter::writeArrayPrimitiveType(const ScenePrimitiveArray* primitiveArray)
+void SceneXmlStreamWriter::writeArray(const SceneObjectArray* objectArray,
+                                      const std::function<void(int32_t)>& writeElementContent)
 {
-    if (primitiveArray == nullptr) {
-        return;
-    }
-    startArray(primitiveArray);
-    const int32_t n = primitiveArray->getNumberOfArrayElements();
+    startArray(objectArray);
+    const int32_t n = objectArray->getNumberOfArrayElements();
     for (int32_t i = 0; i < n; i++) {
         m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
         m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
-        m_xmlWriter->writeCharacters(primitiveArray->stringValue(i));
+        writeElementContent(i);
         m_xmlWriter->writeEndElement();
     }
     m_xmlWriter->writeEndElement();
+}
+
+void SceneXmlStreamWriter::writeArrayPrimitiveType(const ScenePrimitiveArray* primitiveArray)
+{
+    if (primitiveArray != nullptr) {
+        writeArray(primitiveArray, [&](int32_t i) { m_xmlWriter->writeCharacters(primitiveArray->stringValue(i)); });
+    }
 }
 
 void SceneXmlStreamWriter::writeArrayClass(const SceneClassArray* classArray)
 {
-    if (classArray == nullptr) {
-        return;
+    if (classArray != nullptr) {
+        writeArray(classArray, [&](int32_t i) { writeSceneClass(classArray->getClassAtIndex(i)); });
     }
-    startArray(classArray);
-    const int32_t n = classArray->getNumberOfArrayElements();
-    for (int32_t i = 0; i < n; i++) {
-        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
-        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
-        writeSceneClass(classArray->getClassAtIndex(i));
-        m_xmlWriter->writeEndElement();
-    }
-    m_xmlWriter->writeEndElement();
 }
 
 void SceneXmlStreamWriter::writeArrayEnumeratedType(const SceneEnumeratedTypeArray* enumeratedArray)
 {
-    if (enumeratedArray == nullptr) {
-        return;
+    if (enumeratedArray != nullptr) {
+        writeArray(enumeratedArray,
+                   [&](int32_t i) { m_xmlWriter->writeCharacters(enumeratedArray->stringValue(i)); });
     }
-    startArray(enumeratedArray);
-    const int32_t n = enumeratedArray->getNumberOfArrayElements();
-    for (int32_t i = 0; i < n; i++) {
-        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
-        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
-        m_xmlWriter->writeCharacters(enumeratedArray->stringValue(i));
-        m_xmlWriter->writeEndElement();
-    }
-    m_xmlWriter->writeEndElement();
 }
 
 void SceneXmlStreamWriter::writeArrayPathName(const ScenePathNameArray* pathNameArray)
@@ -233,19 +219,13 @@ void SceneXmlStreamWriter::writeArrayPathName(const ScenePathNameArray* pathName
     if (pathNameArray == nullptr) {
         return;
     }
-    startArray(pathNameArray);
-    const int32_t n = pathNameArray->getNumberOfArrayElements();
-    for (int32_t i = 0; i < n; i++) {
-        m_xmlWriter->writeStartElement(ELEMENT_OBJECT_ARRAY_ELEMENT);
-        m_xmlWriter->writeAttribute(ATTRIBUTE_OBJECT_ARRAY_ELEMENT_INDEX, AString::number(i));
+    writeArray(pathNameArray, [&](int32_t i) {
         // A slot never set is written as an element with its index alone.
         const ScenePathName* pathName = pathNameArray->getScenePathNameAtIndex(i);
         if (pathName != nullptr) {
             m_xmlWriter->writeCharacters(pathName->getRelativePathToSceneFile(m_sceneFileName));
         }
-        m_xmlWriter->writeEndElement();
-    }
-    m_xmlWriter->writeEndElement();
+    });
 }
 
 void SceneXmlStreamWriter::writeMapObject(const SceneObjectMapIntegerKey* objectMap)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "SceneXmlStreamBase.h"
 
 class QXmlStreamWriter;
@@ -44,7 +46,10 @@ private:
     void writeMapObject(const SceneObjectMapIntegerKey* objectMap);
 
     void startArray(const SceneObjectArray* objectArray);
+    /// The array element, each of its indexed elements holding what writeElementContent writes for that index.
+    void writeArray(const SceneObjectArray* objectArray, const std::function<void(int32_t)>& writeElementContent);
     void writeObjectStart(const SceneObject* sceneObject);
+    void writeTextObject(const SceneObject* sceneObject, const QString& text);
 
     QXmlStreamWriter* m_xmlWriter = nullptr;
     AString m_sceneFileName;
