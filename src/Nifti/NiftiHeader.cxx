@@ -495,6 +495,23 @@ void NiftiHeader::read(PelioBinaryFile& inFile)
     m_fileName = filename;
 }
 
+namespace {
+
+/// The dimension rules both header versions share.
+template <typename HEADER> void checkDimensions(const HEADER& header, const AString& filename)
+{
+    if (header.dim[0] < 1 || header.dim[0] > 7) {
+        throw DataFileException(filename, "incorrect dim[0]");
+    }
+    for (int i = 1; i <= header.dim[0]; ++i) {
+        if (header.dim[i] < 1) {
+            throw DataFileException(filename, "dim[" + AString::number(i) + "] < 1");
+        }
+    }
+}
+
+} // namespace
+
 NiftiHeader::Quirks NiftiHeader::setupFrom(const nifti_1_header& header, const AString& filename)
 {
     Quirks quirks;
@@ -504,14 +521,7 @@ NiftiHeader::Quirks NiftiHeader::setupFrom(const nifti_1_header& header, const A
     if (std::memcmp(header.magic, NIFTI1_MAGIC, 4) != 0) {
         throw DataFileException(filename, "incorrect magic");
     }
-    if (header.dim[0] < 1 || header.dim[0] > 7) {
-        throw DataFileException(filename, "incorrect dim[0]");
-    }
-    for (int i = 1; i <= header.dim[0]; ++i) {
-        if (header.dim[i] < 1) {
-            throw DataFileException(filename, "dim[" + AString::number(i) + "] < 1");
-        }
-    }
+    checkDimensions(header, filename);
     // NaN or a value no file can reach would otherwise become an undefined integer offset.
     if (!(header.vox_offset >= 348.0f) || header.vox_offset >= 9.2e18f) {
         throw DataFileException(filename, "invalid vox_offset: " +
@@ -575,14 +585,7 @@ NiftiHeader::Quirks NiftiHeader::setupFrom(const nifti_2_header& header, const A
     if (std::memcmp(header.magic, NIFTI2_MAGIC, 8) != 0) {
         throw DataFileException(filename, "incorrect magic");
     }
-    if (header.dim[0] < 1 || header.dim[0] > 7) {
-        throw DataFileException(filename, "incorrect dim[0]");
-    }
-    for (int i = 1; i <= header.dim[0]; ++i) {
-        if (header.dim[i] < 1) {
-            throw DataFileException(filename, "dim[" + AString::number(i) + "] < 1");
-        }
-    }
+    checkDimensions(header, filename);
     if (header.vox_offset < 544) {
         throw DataFileException(filename, "incorrect vox_offset");
     }
