@@ -1,11 +1,11 @@
 // Cost of writing large element text (GIFTI Base64 data) and of parsing it back.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <streambuf>
 #include <sstream>
+#include <streambuf>
 
 #include "XmlSaxParser.h"
 #include "XmlSaxParserHandlerInterface.h"

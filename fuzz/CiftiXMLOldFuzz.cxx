@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const StructureEnum::Enum structure : surfaces) {
             std::vector<CiftiSurfaceMap> surfaceMap;
             xml.getSurfaceMap(direction, surfaceMap, structure);
-            for (int64_t v = -1; v < 4; ++v) (void)xml.getRowIndexForNode(v, structure);
+            for (int64_t v = -1; v < 4; ++v)
+                (void)xml.getRowIndexForNode(v, structure);
         }
         std::vector<CiftiVolumeMap> volumeMap;
         xml.getVolumeMap(direction, volumeMap);

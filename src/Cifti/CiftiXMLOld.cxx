@@ -24,17 +24,17 @@ bool timeToSeconds(const double& value, const int32_t& units, float& secondsOut)
 {
     double factor = 0.0;
     switch (units) {
-        case 8:
-            factor = 1.0;
-            break;
-        case 16:
-            factor = static_cast<double>(0.001f);
-            break;
-        case 24:
-            factor = static_cast<double>(0.000001f);
-            break;
-        default:
-            return false;
+    case 8:
+        factor = 1.0;
+        break;
+    case 16:
+        factor = static_cast<double>(0.001f);
+        break;
+    case 24:
+        factor = static_cast<double>(0.000001f);
+        break;
+    default:
+        return false;
     }
     secondsOut = static_cast<float>(value * factor);
     return true;
@@ -44,32 +44,35 @@ bool timeToSeconds(const double& value, const int32_t& units, float& secondsOut)
 bool unitFactor(const uint64_t& units, float& factorOut)
 {
     switch (units) {
-        case 1:
-            factorOut = 1000.0f;
-            return true;
-        case 2:
-            factorOut = 1.0f;
-            return true;
-        case 3:
-            factorOut = 0.001f;
-            return true;
-        default:
-            return false;
+    case 1:
+        factorOut = 1000.0f;
+        return true;
+    case 2:
+        factorOut = 1.0f;
+        return true;
+    case 3:
+        factorOut = 0.001f;
+        return true;
+    default:
+        return false;
     }
 }
 
 /// The first transform of the first volume element with its unit factor; null when there is none usable.
-const TransformationMatrixVoxelIndicesIJKtoXYZElement* usableTransform(const CiftiRootElement& root,
-                                                                       float& factorOut)
+const TransformationMatrixVoxelIndicesIJKtoXYZElement* usableTransform(const CiftiRootElement& root, float& factorOut)
 {
-    if (root.m_matrices.empty()) return nullptr;
+    if (root.m_matrices.empty())
+        return nullptr;
     const CiftiMatrixElement& matrix = root.m_matrices[0];
-    if (matrix.m_volume.empty()) return nullptr;
+    if (matrix.m_volume.empty())
+        return nullptr;
     const CiftiVolumeElement& volume = matrix.m_volume[0];
-    if (volume.m_transformationMatrixVoxelIndicesIJKtoXYZ.empty()) return nullptr;
+    if (volume.m_transformationMatrixVoxelIndicesIJKtoXYZ.empty())
+        return nullptr;
     const TransformationMatrixVoxelIndicesIJKtoXYZElement& transform =
         volume.m_transformationMatrixVoxelIndicesIJKtoXYZ[0];
-    if (!unitFactor(transform.m_unitsXYZ, factorOut)) return nullptr;
+    if (!unitFactor(transform.m_unitsXYZ, factorOut))
+        return nullptr;
     return &transform;
 }
 
@@ -113,7 +116,8 @@ void CiftiXMLOld::readXML(const QString& text)
 void CiftiXMLOld::rootChanged()
 {
     m_dimensionToMap.assign(2, -1);
-    if (!hasMatrix()) return;
+    if (!hasMatrix())
+        return;
     CiftiMatrixElement& matrix = m_root.m_matrices[0];
     const int numMaps = static_cast<int>(matrix.m_matrixIndicesMap.size());
     for (int p = 0; p < numMaps; ++p) {
@@ -122,10 +126,13 @@ void CiftiXMLOld::rootChanged()
         const std::vector<int32_t> dims(myMap.m_appliesToMatrixDimension.begin(),
                                         myMap.m_appliesToMatrixDimension.end());
         for (const int32_t d : dims) {
-            if (d < 0) throw DataFileException("negative value in m_appliesToMatrixDimension");
+            if (d < 0)
+                throw DataFileException("negative value in m_appliesToMatrixDimension");
             // the table below is sized by this number, and a NIfTI file holds no more than 7 dimensions
-            if (d >= MAX_DIMENSIONS) throw DataFileException("too large value in m_appliesToMatrixDimension");
-            if (d >= static_cast<int32_t>(m_dimensionToMap.size())) m_dimensionToMap.resize(d + 1, -1);
+            if (d >= MAX_DIMENSIONS)
+                throw DataFileException("too large value in m_appliesToMatrixDimension");
+            if (d >= static_cast<int32_t>(m_dimensionToMap.size()))
+                m_dimensionToMap.resize(d + 1, -1);
             m_dimensionToMap[d] = p;
             myMap.setupLookup();
         }
@@ -134,15 +141,18 @@ void CiftiXMLOld::rootChanged()
 
 int CiftiXMLOld::mapIndexOf(const int& direction) const
 {
-    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size())) return -1;
+    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size()))
+        return -1;
     return m_dimensionToMap[direction];
 }
 
 const CiftiMatrixIndicesMapElement* CiftiXMLOld::getMap(const int& myMapIndex) const
 {
-    if (myMapIndex < 0 || !hasMatrix()) return nullptr;
+    if (myMapIndex < 0 || !hasMatrix())
+        return nullptr;
     const CiftiMatrixElement& matrix = m_root.m_matrices[0];
-    if (myMapIndex >= static_cast<int>(matrix.m_matrixIndicesMap.size())) return nullptr;
+    if (myMapIndex >= static_cast<int>(matrix.m_matrixIndicesMap.size()))
+        return nullptr;
     return &matrix.m_matrixIndicesMap[myMapIndex];
 }
 
@@ -166,33 +176,36 @@ CiftiMatrixIndicesMapElement* CiftiXMLOld::getMapForDirection(const int& directi
 int CiftiXMLOld::getMappingType(const int& direction) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) return KIND_NONE;
+    if (myMap == nullptr)
+        return KIND_NONE;
     return myMap->m_indicesMapToDataType;
 }
 
 int64_t CiftiXMLOld::getDimensionLength(const int& direction) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) throw DataFileException("getDimensionLength called on nonexistant dimension");
+    if (myMap == nullptr)
+        throw DataFileException("getDimensionLength called on nonexistant dimension");
     switch (myMap->m_indicesMapToDataType) {
-        case KIND_BRAIN_MODELS:
-            return getNewRangeStart(mapIndexOf(direction));
-        case KIND_PARCELS:
-            return static_cast<int64_t>(myMap->m_parcels.size());
-        case KIND_TIME_POINTS:
-            return myMap->m_numTimeSteps;
-        case KIND_SCALARS:
-        case KIND_LABELS:
-            return static_cast<int64_t>(myMap->m_namedMaps.size());
-        default:
-            throw DataFileException("unknown cifti mapping type");
+    case KIND_BRAIN_MODELS:
+        return getNewRangeStart(mapIndexOf(direction));
+    case KIND_PARCELS:
+        return static_cast<int64_t>(myMap->m_parcels.size());
+    case KIND_TIME_POINTS:
+        return myMap->m_numTimeSteps;
+    case KIND_SCALARS:
+    case KIND_LABELS:
+        return static_cast<int64_t>(myMap->m_namedMaps.size());
+    default:
+        throw DataFileException("unknown cifti mapping type");
     }
 }
 
 int CiftiXMLOld::getNumberOfBrainModels(const int& direction) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return -1;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return -1;
     return static_cast<int>(myMap->m_brainModels.size());
 }
 
@@ -200,8 +213,10 @@ CiftiBrainModelSummary CiftiXMLOld::getBrainModelInfo(const int& direction, cons
 {
     CiftiBrainModelSummary ret;
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return ret;
-    if (whichModel < 0 || whichModel >= static_cast<int>(myMap->m_brainModels.size())) return ret;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return ret;
+    if (whichModel < 0 || whichModel >= static_cast<int>(myMap->m_brainModels.size()))
+        return ret;
     const CiftiBrainModelElement& model = myMap->m_brainModels[whichModel];
     ret.m_modelType = model.m_modelType;
     ret.m_brainStructure = model.m_brainStructure;
@@ -214,7 +229,8 @@ bool CiftiXMLOld::getStructureLists(const int& direction, std::vector<StructureE
     surfaceList.clear();
     volumeList.clear();
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return false;
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
         if (model.m_modelType == MODEL_SURFACE) {
             surfaceList.push_back(model.m_brainStructure);
@@ -228,15 +244,18 @@ bool CiftiXMLOld::getStructureLists(const int& direction, std::vector<StructureE
 int64_t CiftiXMLOld::getSurfaceNumberOfNodes(const int& direction, const StructureEnum::Enum& structure) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) return -1;
+    if (myMap == nullptr)
+        return -1;
     if (myMap->m_indicesMapToDataType == KIND_BRAIN_MODELS) {
         const CiftiBrainModelElement* model = findSurfaceModel(mapIndexOf(direction), structure);
-        if (model == nullptr) return -1;
+        if (model == nullptr)
+            return -1;
         return model->m_surfaceNumberOfNodes;
     }
     if (myMap->m_indicesMapToDataType == KIND_PARCELS) {
         for (const CiftiParcelSurfaceElement& surface : myMap->m_parcelSurfaces) {
-            if (surface.m_structure == structure) return surface.m_numNodes;
+            if (surface.m_structure == structure)
+                return surface.m_numNodes;
         }
     }
     return -1;
@@ -245,7 +264,8 @@ int64_t CiftiXMLOld::getSurfaceNumberOfNodes(const int& direction, const Structu
 bool CiftiXMLOld::hasSurfaceData(const int& direction, const StructureEnum::Enum& structure) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) return false;
+    if (myMap == nullptr)
+        return false;
     if (myMap->m_indicesMapToDataType == KIND_BRAIN_MODELS) {
         return findSurfaceModel(mapIndexOf(direction), structure) != nullptr;
     }
@@ -257,10 +277,12 @@ bool CiftiXMLOld::hasSurfaceData(const int& direction, const StructureEnum::Enum
                 break;
             }
         }
-        if (!surfaceFound) return false;
+        if (!surfaceFound)
+            return false;
         for (const CiftiParcelElement& parcel : myMap->m_parcels) {
             for (const CiftiParcelNodesElement& nodes : parcel.m_nodeElements) {
-                if (nodes.m_structure == structure && !nodes.m_nodes.empty()) return true;
+                if (nodes.m_structure == structure && !nodes.m_nodes.empty())
+                    return true;
             }
         }
     }
@@ -270,19 +292,24 @@ bool CiftiXMLOld::hasSurfaceData(const int& direction, const StructureEnum::Enum
 bool CiftiXMLOld::hasVolumeData(const int& direction) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) return false;
+    if (myMap == nullptr)
+        return false;
     const CiftiMatrixElement& matrix = m_root.m_matrices[0];
-    if (matrix.m_volume.empty()) return false;
+    if (matrix.m_volume.empty())
+        return false;
     if (myMap->m_indicesMapToDataType == KIND_BRAIN_MODELS) {
-        if (matrix.m_volume[0].m_transformationMatrixVoxelIndicesIJKtoXYZ.empty()) return false;
+        if (matrix.m_volume[0].m_transformationMatrixVoxelIndicesIJKtoXYZ.empty())
+            return false;
         for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
-            if (model.m_modelType == MODEL_VOXELS) return true;
+            if (model.m_modelType == MODEL_VOXELS)
+                return true;
         }
         return false;
     }
     if (myMap->m_indicesMapToDataType == KIND_PARCELS) {
         for (const CiftiParcelElement& parcel : myMap->m_parcels) {
-            if (!parcel.m_voxelIndicesIJK.empty()) return true;
+            if (!parcel.m_voxelIndicesIJK.empty())
+                return true;
         }
     }
     return false;
@@ -304,7 +331,8 @@ bool CiftiXMLOld::getParcelSurfaceStructures(const int& direction,
 {
     structuresOut.clear();
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS)
+        return false;
     for (const CiftiParcelSurfaceElement& surface : myMap->m_parcelSurfaces) {
         structuresOut.push_back(surface.m_structure);
     }
@@ -314,11 +342,13 @@ bool CiftiXMLOld::getParcelSurfaceStructures(const int& direction,
 int64_t CiftiXMLOld::getNewRangeStart(const int& myMapIndex) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr) return 0;
+    if (myMap == nullptr)
+        return 0;
     int64_t ret = 0;
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
         const int64_t end = model.m_indexOffset + model.m_indexCount;
-        if (end > ret) ret = end;
+        if (end > ret)
+            ret = end;
     }
     return ret;
 }
@@ -327,9 +357,11 @@ const CiftiBrainModelElement* CiftiXMLOld::findSurfaceModel(const int& myMapInde
                                                             const StructureEnum::Enum& structure) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return nullptr;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return nullptr;
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
-        if (model.m_modelType == MODEL_SURFACE && model.m_brainStructure == structure) return &model;
+        if (model.m_modelType == MODEL_SURFACE && model.m_brainStructure == structure)
+            return &model;
     }
     return nullptr;
 }
@@ -338,9 +370,11 @@ const CiftiBrainModelElement* CiftiXMLOld::findVolumeModel(const int& myMapIndex
                                                            const StructureEnum::Enum& structure) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return nullptr;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return nullptr;
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
-        if (model.m_modelType == MODEL_VOXELS && model.m_brainStructure == structure) return &model;
+        if (model.m_modelType == MODEL_VOXELS && model.m_brainStructure == structure)
+            return &model;
     }
     return nullptr;
 }
@@ -349,7 +383,8 @@ CiftiBrainModelElement* CiftiXMLOld::findModel(CiftiMatrixIndicesMapElement& myM
                                                const StructureEnum::Enum& structure, const int32_t& modelType)
 {
     for (CiftiBrainModelElement& model : myMap.m_brainModels) {
-        if (model.m_modelType == modelType && model.m_brainStructure == structure) return &model;
+        if (model.m_modelType == modelType && model.m_brainStructure == structure)
+            return &model;
     }
     return nullptr;
 }
@@ -361,11 +396,13 @@ bool CiftiXMLOld::getSurfaceMap(const int& direction, std::vector<CiftiSurfaceMa
 {
     mappingOut.clear();
     const CiftiBrainModelElement* model = findSurfaceModel(mapIndexOf(direction), structure);
-    if (model == nullptr) return false;
+    if (model == nullptr)
+        return false;
     const int64_t count = std::max<int64_t>(model->m_indexCount, 0);
     const bool explicitNodes = !model->m_nodeIndices.empty();
     // a vertex list shorter than the count would be read past its end
-    if (explicitNodes && static_cast<int64_t>(model->m_nodeIndices.size()) < count) return false;
+    if (explicitNodes && static_cast<int64_t>(model->m_nodeIndices.size()) < count)
+        return false;
     mappingOut.resize(count);
     for (int64_t t = 0; t < count; ++t) {
         mappingOut[t].m_index = model->m_indexOffset + t;
@@ -378,10 +415,12 @@ bool CiftiXMLOld::getVolumeMap(const int& direction, std::vector<CiftiVolumeMap>
 {
     mappingOut.clear();
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return false;
     bool first = true;
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
-        if (model.m_modelType != MODEL_VOXELS) continue;
+        if (model.m_modelType != MODEL_VOXELS)
+            continue;
         const int64_t numVoxels = static_cast<int64_t>(model.m_voxelIndicesIJK.size() / 3);
         if (first) {
             mappingOut.reserve(numVoxels);
@@ -404,24 +443,27 @@ bool CiftiXMLOld::getVolumeStructureMap(const int& direction, std::vector<CiftiV
 {
     mappingOut.clear();
     const CiftiBrainModelElement* model = findVolumeModel(mapIndexOf(direction), structure);
-    if (model == nullptr) return false;
+    if (model == nullptr)
+        return false;
     const int64_t numVoxels = static_cast<int64_t>(model->m_voxelIndicesIJK.size() / 3);
     mappingOut.resize(numVoxels);
     for (int64_t t = 0; t < numVoxels; ++t) {
         mappingOut[t].m_index = model->m_indexOffset + t;
-        for (int c = 0; c < 3; ++c) mappingOut[t].m_ijk[c] = model->m_voxelIndicesIJK[t * 3 + c];
+        for (int c = 0; c < 3; ++c)
+            mappingOut[t].m_ijk[c] = model->m_voxelIndicesIJK[t * 3 + c];
     }
     return true;
 }
 
-bool CiftiXMLOld::getVolumeModelMappings(std::vector<CiftiVolumeStructureMap>& mappingsOut,
-                                         const int& myMapIndex) const
+bool CiftiXMLOld::getVolumeModelMappings(std::vector<CiftiVolumeStructureMap>& mappingsOut, const int& myMapIndex) const
 {
     mappingsOut.clear();
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return false;
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
-        if (model.m_modelType != MODEL_VOXELS) continue;
+        if (model.m_modelType != MODEL_VOXELS)
+            continue;
         CiftiVolumeStructureMap entry;
         entry.m_structure = model.m_brainStructure;
         // never read past the stored voxels, whatever the count says
@@ -430,7 +472,8 @@ bool CiftiXMLOld::getVolumeModelMappings(std::vector<CiftiVolumeStructureMap>& m
         entry.m_map.resize(count);
         for (int64_t t = 0; t < count; ++t) {
             entry.m_map[t].m_index = model.m_indexOffset + t;
-            for (int c = 0; c < 3; ++c) entry.m_map[t].m_ijk[c] = model.m_voxelIndicesIJK[t * 3 + c];
+            for (int c = 0; c < 3; ++c)
+                entry.m_map[t].m_ijk[c] = model.m_voxelIndicesIJK[t * 3 + c];
         }
         mappingsOut.push_back(entry);
     }
@@ -441,9 +484,12 @@ bool CiftiXMLOld::getVolumeModelMappings(std::vector<CiftiVolumeStructureMap>& m
 
 int64_t CiftiXMLOld::getSurfaceIndex(const int64_t& node, const CiftiBrainModelElement* myElement) const
 {
-    if (myElement == nullptr || myElement->m_modelType != MODEL_SURFACE) return -1;
-    if (node < 0 || node >= myElement->m_surfaceNumberOfNodes) return -1;
-    if (node >= static_cast<int64_t>(myElement->m_nodeToIndexLookup.size())) return -1;
+    if (myElement == nullptr || myElement->m_modelType != MODEL_SURFACE)
+        return -1;
+    if (node < 0 || node >= myElement->m_surfaceNumberOfNodes)
+        return -1;
+    if (node >= static_cast<int64_t>(myElement->m_nodeToIndexLookup.size()))
+        return -1;
     return myElement->m_nodeToIndexLookup[node];
 }
 
@@ -460,15 +506,19 @@ int64_t CiftiXMLOld::getRowIndexForNode(const int64_t& node, const StructureEnum
 int64_t CiftiXMLOld::getVolumeIndex(const int64_t* ijk, const int& myMapIndex) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return -1;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return -1;
     const CiftiMatrixElement& matrix = m_root.m_matrices[0];
-    if (matrix.m_volume.empty()) return -1;
+    if (matrix.m_volume.empty())
+        return -1;
     const CiftiVolumeElement& volume = matrix.m_volume[0];
     for (int c = 0; c < 3; ++c) {
-        if (ijk[c] < 0 || ijk[c] >= static_cast<int64_t>(volume.m_volumeDimensions[c])) return -1;
+        if (ijk[c] < 0 || ijk[c] >= static_cast<int64_t>(volume.m_volumeDimensions[c]))
+            return -1;
     }
     const int64_t* found = myMap->m_voxelLookup.find(ijk[0], ijk[1], ijk[2]);
-    if (found == nullptr) return -1;
+    if (found == nullptr)
+        return -1;
     return *found;
 }
 
@@ -476,18 +526,21 @@ int64_t CiftiXMLOld::getVolumeIndex(const float* coordinate, const int& myMapInd
 {
     float factor = 1.0f;
     const TransformationMatrixVoxelIndicesIJKtoXYZElement* transform = usableTransform(m_root, factor);
-    if (transform == nullptr) return -1;
+    if (transform == nullptr)
+        return -1;
     // invert the affine part: rows 0..2 of the scaled transform, last row (0, 0, 0, 1)
     double a[3][3];
     double t[3];
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) a[r][c] = transform->m_transform[r * 4 + c] * factor;
+        for (int c = 0; c < 3; ++c)
+            a[r][c] = transform->m_transform[r * 4 + c] * factor;
         t[r] = transform->m_transform[r * 4 + 3] * factor;
     }
     const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
                        a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                        a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-    if (det == 0.0 || !std::isfinite(det)) return -1;
+    if (det == 0.0 || !std::isfinite(det))
+        return -1;
     double inv[3][3];
     inv[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) / det;
     inv[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) / det;
@@ -501,11 +554,11 @@ int64_t CiftiXMLOld::getVolumeIndex(const float* coordinate, const int& myMapInd
     const double shifted[3] = {coordinate[0] - t[0], coordinate[1] - t[1], coordinate[2] - t[2]};
     int64_t ijk[3];
     for (int r = 0; r < 3; ++r) {
-        const float v =
-            static_cast<float>(inv[r][0] * shifted[0] + inv[r][1] * shifted[1] + inv[r][2] * shifted[2]);
+        const float v = static_cast<float>(inv[r][0] * shifted[0] + inv[r][1] * shifted[1] + inv[r][2] * shifted[2]);
         const float rounded = std::floor(v + 0.5f);
         // keep the conversion to an integer defined
-        if (!std::isfinite(rounded) || std::fabs(rounded) > 9.0e15f) return -1;
+        if (!std::isfinite(rounded) || std::fabs(rounded) > 9.0e15f)
+            return -1;
         ijk[r] = static_cast<int64_t>(rounded);
     }
     return getVolumeIndex(ijk, myMapIndex);
@@ -515,11 +568,15 @@ int64_t CiftiXMLOld::getParcelForNode(const int64_t& node, const StructureEnum::
                                       const int& myMapIndex) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS) return -1;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS)
+        return -1;
     for (const CiftiParcelSurfaceElement& surface : myMap->m_parcelSurfaces) {
-        if (surface.m_structure != structure) continue;
-        if (node < 0 || node >= surface.m_numNodes) return -1;
-        if (node >= static_cast<int64_t>(surface.m_lookup.size())) return -1;
+        if (surface.m_structure != structure)
+            continue;
+        if (node < 0 || node >= surface.m_numNodes)
+            return -1;
+        if (node >= static_cast<int64_t>(surface.m_lookup.size()))
+            return -1;
         return surface.m_lookup[node];
     }
     return -1;
@@ -528,24 +585,31 @@ int64_t CiftiXMLOld::getParcelForNode(const int64_t& node, const StructureEnum::
 int64_t CiftiXMLOld::getParcelForVoxel(const int64_t* ijk, const int& myMapIndex) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS) return -1;
-    if (ijk[0] < 0 || ijk[1] < 0 || ijk[2] < 0) return -1;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS)
+        return -1;
+    if (ijk[0] < 0 || ijk[1] < 0 || ijk[2] < 0)
+        return -1;
     const int64_t* found = myMap->m_voxelLookup.find(ijk[0], ijk[1], ijk[2]);
-    if (found == nullptr) return -1;
+    if (found == nullptr)
+        return -1;
     return *found;
 }
 
 int64_t CiftiXMLOld::getTimestepIndex(const float& seconds, const int& myMapIndex) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return -1;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return -1;
     float step = 0.0f;
-    if (!timeToSeconds(myMap->m_timeStep, myMap->m_timeStepUnits, step)) return -1;
+    if (!timeToSeconds(myMap->m_timeStep, myMap->m_timeStepUnits, step))
+        return -1;
     const float rounded = std::floor(seconds / step + 0.5f);
     // a zero step or a huge time gives no index rather than an undefined conversion
-    if (!(rounded >= 0.0f) || !(rounded < static_cast<float>(myMap->m_numTimeSteps))) return -1;
+    if (!(rounded >= 0.0f) || !(rounded < static_cast<float>(myMap->m_numTimeSteps)))
+        return -1;
     const int64_t ret = static_cast<int64_t>(rounded);
-    if (ret >= myMap->m_numTimeSteps) return -1;
+    if (ret >= myMap->m_numTimeSteps)
+        return -1;
     return ret;
 }
 
@@ -554,7 +618,8 @@ int64_t CiftiXMLOld::getTimestepIndex(const float& seconds, const int& myMapInde
 bool CiftiXMLOld::getTimestep(float& seconds, const int& myMapIndex) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     return timeToSeconds(myMap->m_timeStep, myMap->m_timeStepUnits, seconds);
 }
 
@@ -570,7 +635,8 @@ bool CiftiXMLOld::getTimestart(float& seconds, const int& myMapIndex) const
 bool CiftiXMLOld::getColumnNumberOfTimepoints(int& numTimepoints) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(1);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     numTimepoints = myMap->m_numTimeSteps;
     return true;
 }
@@ -578,7 +644,8 @@ bool CiftiXMLOld::getColumnNumberOfTimepoints(int& numTimepoints) const
 bool CiftiXMLOld::getRowNumberOfTimepoints(int& numTimepoints) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(0);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     numTimepoints = myMap->m_numTimeSteps;
     return true;
 }
@@ -588,49 +655,60 @@ bool CiftiXMLOld::getRowNumberOfTimepoints(int& numTimepoints) const
 const CiftiNamedMapElement* CiftiXMLOld::getNamedMap(const int& direction, const int64_t& index) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) return nullptr;
-    if (myMap->m_indicesMapToDataType != KIND_SCALARS && myMap->m_indicesMapToDataType != KIND_LABELS) return nullptr;
-    if (index < 0 || index >= static_cast<int64_t>(myMap->m_namedMaps.size())) return nullptr;
+    if (myMap == nullptr)
+        return nullptr;
+    if (myMap->m_indicesMapToDataType != KIND_SCALARS && myMap->m_indicesMapToDataType != KIND_LABELS)
+        return nullptr;
+    if (index < 0 || index >= static_cast<int64_t>(myMap->m_namedMaps.size()))
+        return nullptr;
     return &myMap->m_namedMaps[index];
 }
 
 AString CiftiXMLOld::getMapName(const int& direction, const int64_t& index) const
 {
     const CiftiNamedMapElement* named = getNamedMap(direction, index);
-    if (named == nullptr) return AString();
+    if (named == nullptr)
+        return AString();
     return AString(named->m_mapName);
 }
 
 int64_t CiftiXMLOld::getMapIndexFromNameOrNumber(const int& direction, const AString& numberOrName) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr) return -1;
+    if (myMap == nullptr)
+        return -1;
     bool ok = false;
     const int number = numberOrName.toInt(&ok, 10);
     if (ok) {
-        if (number >= 1 && number <= getDimensionLength(direction)) return number - 1;
+        if (number >= 1 && number <= getDimensionLength(direction))
+            return number - 1;
         return -1;
     }
-    if (myMap->m_indicesMapToDataType != KIND_SCALARS && myMap->m_indicesMapToDataType != KIND_LABELS) return -1;
+    if (myMap->m_indicesMapToDataType != KIND_SCALARS && myMap->m_indicesMapToDataType != KIND_LABELS)
+        return -1;
     const int64_t numMaps = static_cast<int64_t>(myMap->m_namedMaps.size());
     for (int64_t i = 0; i < numMaps; ++i) {
-        if (myMap->m_namedMaps[i].m_mapName == numberOrName) return i;
+        if (myMap->m_namedMaps[i].m_mapName == numberOrName)
+            return i;
     }
     return -1;
 }
 
 GiftiLabelTable* CiftiXMLOld::getMapLabelTable(const int& direction, const int64_t& index) const
 {
-    if (getMappingType(direction) != KIND_LABELS) return nullptr;
+    if (getMappingType(direction) != KIND_LABELS)
+        return nullptr;
     const CiftiNamedMapElement* named = getNamedMap(direction, index);
-    if (named == nullptr || !named->m_labelTable) return nullptr;
+    if (named == nullptr || !named->m_labelTable)
+        return nullptr;
     return named->m_labelTable.operator->();
 }
 
 const CiftiXMLOld::MetaDataMap* CiftiXMLOld::getMapMetadata(const int& direction, const int64_t& index) const
 {
     const CiftiNamedMapElement* named = getNamedMap(direction, index);
-    if (named == nullptr) return nullptr;
+    if (named == nullptr)
+        return nullptr;
     return &named->m_mapMetaData;
 }
 
@@ -648,7 +726,8 @@ PaletteColorMapping* paletteOnDemand(PelioPointer<PaletteColorMapping>& holder,
     if (!holder) {
         PelioPointer<PaletteColorMapping> made(new PaletteColorMapping());
         const auto iter = metadata.find(AString(PALETTE_KEY));
-        if (iter != metadata.end()) made->decodeFromStringXML(iter->second);
+        if (iter != metadata.end())
+            made->decodeFromStringXML(iter->second);
         holder = made;
     }
     return holder.operator->();
@@ -658,27 +737,32 @@ PaletteColorMapping* paletteOnDemand(PelioPointer<PaletteColorMapping>& holder,
 
 PaletteColorMapping* CiftiXMLOld::getMapPalette(const int& direction, const int64_t& index)
 {
-    if (getMappingType(direction) != KIND_SCALARS) return nullptr;
+    if (getMappingType(direction) != KIND_SCALARS)
+        return nullptr;
     CiftiNamedMapElement* named = const_cast<CiftiNamedMapElement*>(getNamedMap(direction, index));
-    if (named == nullptr) return nullptr;
+    if (named == nullptr)
+        return nullptr;
     return paletteOnDemand(named->m_palette, named->m_mapMetaData);
 }
 
 CiftiXMLOld::MetaDataMap* CiftiXMLOld::getFileMetaData()
 {
-    if (!hasMatrix()) return nullptr;
+    if (!hasMatrix())
+        return nullptr;
     return &m_root.m_matrices[0].m_userMetaData;
 }
 
 const CiftiXMLOld::MetaDataMap* CiftiXMLOld::getFileMetaData() const
 {
-    if (!hasMatrix()) return nullptr;
+    if (!hasMatrix())
+        return nullptr;
     return &m_root.m_matrices[0].m_userMetaData;
 }
 
 PaletteColorMapping* CiftiXMLOld::getFilePalette()
 {
-    if (!hasMatrix()) return nullptr;
+    if (!hasMatrix())
+        return nullptr;
     CiftiMatrixElement& matrix = m_root.m_matrices[0];
     return paletteOnDemand(matrix.m_palette, matrix.m_userMetaData);
 }
@@ -689,12 +773,15 @@ bool CiftiXMLOld::getVolumeDimsAndSForm(int64_t dimsOut[3], std::vector<std::vec
 {
     float factor = 1.0f;
     const TransformationMatrixVoxelIndicesIJKtoXYZElement* transform = usableTransform(m_root, factor);
-    if (transform == nullptr) return false;
+    if (transform == nullptr)
+        return false;
     const CiftiVolumeElement& volume = m_root.m_matrices[0].m_volume[0];
-    for (int c = 0; c < 3; ++c) dimsOut[c] = volume.m_volumeDimensions[c];
+    for (int c = 0; c < 3; ++c)
+        dimsOut[c] = volume.m_volumeDimensions[c];
     sformOut.assign(3, std::vector<float>(4));
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) sformOut[r][c] = transform->m_transform[r * 4 + c] * factor;
+        for (int c = 0; c < 4; ++c)
+            sformOut[r][c] = transform->m_transform[r * 4 + c] * factor;
     }
     return true;
 }
@@ -703,7 +790,8 @@ bool CiftiXMLOld::getVolumeSpace(VolumeSpace& spaceOut) const
 {
     int64_t dims[3];
     std::vector<std::vector<float>> sform;
-    if (!getVolumeDimsAndSForm(dims, sform)) return false;
+    if (!getVolumeDimsAndSForm(dims, sform))
+        return false;
     spaceOut.setSpace(dims, sform);
     return true;
 }
@@ -712,8 +800,10 @@ bool CiftiXMLOld::getVolumeAttributesForPlumb(VolumeSpace::OrientTypes orientOut
                                               float originOut[3], float spacingOut[3]) const
 {
     VolumeSpace space;
-    if (!getVolumeSpace(space)) return false;
-    for (int c = 0; c < 3; ++c) dimsOut[c] = space.getDims()[c];
+    if (!getVolumeSpace(space))
+        return false;
+    for (int c = 0; c < 3; ++c)
+        dimsOut[c] = space.getDims()[c];
     space.getOrientAndSpacingForPlumb(orientOut, spacingOut, originOut);
     return true;
 }
@@ -722,7 +812,8 @@ void CiftiXMLOld::getVoxelInfoInDataFileContentInformation(const int& direction,
                                                            DataFileContentInformation& dataFileInformation) const
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return;
     VolumeSpace space;
     getVolumeSpace(space);
     const int64_t* dims = space.getDims();
@@ -739,7 +830,8 @@ void CiftiXMLOld::getVoxelInfoInDataFileContentInformation(const int& direction,
                                             AString::fromNumbers(sform[r], ",", 'g', 6));
     }
     for (const CiftiBrainModelElement& model : myMap->m_brainModels) {
-        if (model.m_modelType != MODEL_VOXELS) continue;
+        if (model.m_modelType != MODEL_VOXELS)
+            continue;
         const AString name = StructureEnum::toGuiName(model.m_brainStructure);
         const int64_t numVoxels = static_cast<int64_t>(model.m_voxelIndicesIJK.size() / 3);
         for (int64_t t = 0; t < numVoxels; ++t) {
@@ -764,21 +856,27 @@ bool CiftiXMLOld::matchesVolumeSpace(const CiftiXMLOld& other) const
 {
     const bool mine = hasVolumeData(1) || hasVolumeData(0);
     const bool theirs = other.hasVolumeData(1) || other.hasVolumeData(0);
-    if (!mine) return !theirs;
-    if (!theirs) return false;
+    if (!mine)
+        return !theirs;
+    if (!theirs)
+        return false;
     int64_t myDims[3], otherDims[3];
     std::vector<std::vector<float>> mySform, otherSform;
     if (!getVolumeDimsAndSForm(myDims, mySform) || !other.getVolumeDimsAndSForm(otherDims, otherSform)) {
         throw DataFileException("has*VolumeData() and getVolumeDimsAndSForm() disagree");
     }
     for (int r = 0; r < 3; ++r) {
-        if (myDims[r] != otherDims[r]) return false;
+        if (myDims[r] != otherDims[r])
+            return false;
         for (int c = 0; c < 4; ++c) {
             const float a = mySform[r][c];
             const float b = otherSform[r][c];
-            if (a == b) continue;
-            if (a == 0.0f || b == 0.0f) return false;
-            if (a / b < 0.999f || b / a < 0.999f) return false;
+            if (a == b)
+                continue;
+            if (a == 0.0f || b == 0.0f)
+                return false;
+            if (a / b < 0.999f || b / a < 0.999f)
+                return false;
         }
     }
     return true;
@@ -788,24 +886,29 @@ bool CiftiXMLOld::mappingMatches(const int& direction, const CiftiXMLOld& other,
 {
     const CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
     const CiftiMatrixIndicesMapElement* otherMap = other.getMapForDirection(otherDirection);
-    if (myMap == nullptr) return otherMap == nullptr;
+    if (myMap == nullptr)
+        return otherMap == nullptr;
     if (hasVolumeData(direction)) {
-        if (!other.hasVolumeData(otherDirection) || !matchesVolumeSpace(other)) return false;
+        if (!other.hasVolumeData(otherDirection) || !matchesVolumeSpace(other))
+            return false;
     }
-    if (otherMap == nullptr) return false;
+    if (otherMap == nullptr)
+        return false;
     return *myMap == *otherMap;
 }
 
 bool CiftiXMLOld::operator==(const CiftiXMLOld& other) const
 {
-    if (this == &other) return true;
+    if (this == &other)
+        return true;
     auto isSingle2D = [](const CiftiRootElement& root) {
         return root.m_matrices.size() == 1 && root.m_matrices[0].m_matrixIndicesMap.size() == 2;
     };
     if (!isSingle2D(m_root)) {
         throw DataFileException("old CIFTI XML implementation only supports single-matrix, 2D cifti");
     }
-    if (!isSingle2D(other.m_root)) return false;
+    if (!isSingle2D(other.m_root))
+        return false;
     return matchesVolumeSpace(other) && mappingMatches(1, other, 1) && mappingMatches(0, other, 0);
 }
 
@@ -814,7 +917,8 @@ bool CiftiXMLOld::operator==(const CiftiXMLOld& other) const
 bool CiftiXMLOld::setColumnNumberOfTimepoints(const int& numTimepoints)
 {
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(1);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     myMap->m_numTimeSteps = numTimepoints;
     return true;
 }
@@ -822,7 +926,8 @@ bool CiftiXMLOld::setColumnNumberOfTimepoints(const int& numTimepoints)
 bool CiftiXMLOld::setRowNumberOfTimepoints(const int& numTimepoints)
 {
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(0);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     myMap->m_numTimeSteps = numTimepoints;
     return true;
 }
@@ -830,11 +935,13 @@ bool CiftiXMLOld::setRowNumberOfTimepoints(const int& numTimepoints)
 bool CiftiXMLOld::setTimestep(const float& seconds, const int& myMapIndex)
 {
     CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     if (myMap->m_hasTimeStart) {
         // the start moves to seconds along with the step
         float start = 1.0f;
-        if (!timeToSeconds(myMap->m_timeStart, myMap->m_timeStepUnits, start)) start = 1.0f;
+        if (!timeToSeconds(myMap->m_timeStart, myMap->m_timeStepUnits, start))
+            start = 1.0f;
         myMap->m_timeStart = start;
     }
     myMap->m_timeStepUnits = 8;
@@ -845,9 +952,11 @@ bool CiftiXMLOld::setTimestep(const float& seconds, const int& myMapIndex)
 bool CiftiXMLOld::setTimestart(const float& seconds, const int& myMapIndex)
 {
     CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_TIME_POINTS)
+        return false;
     float step = 1.0f;
-    if (!timeToSeconds(myMap->m_timeStep, myMap->m_timeStepUnits, step)) step = 1.0f;
+    if (!timeToSeconds(myMap->m_timeStep, myMap->m_timeStepUnits, step))
+        step = 1.0f;
     myMap->m_timeStep = step;
     myMap->m_timeStepUnits = 8;
     myMap->m_timeStart = seconds;
@@ -858,7 +967,8 @@ bool CiftiXMLOld::setTimestart(const float& seconds, const int& myMapIndex)
 bool CiftiXMLOld::setMapNameForIndex(const int& direction, const int64_t& index, const AString& name)
 {
     CiftiNamedMapElement* named = const_cast<CiftiNamedMapElement*>(getNamedMap(direction, index));
-    if (named == nullptr) return false;
+    if (named == nullptr)
+        return false;
     named->m_mapName = name;
     return true;
 }
@@ -866,8 +976,10 @@ bool CiftiXMLOld::setMapNameForIndex(const int& direction, const int64_t& index,
 bool CiftiXMLOld::setLabelTable(const int64_t& index, const GiftiLabelTable& labelTable, const int& myMapIndex)
 {
     CiftiMatrixIndicesMapElement* myMap = getMap(myMapIndex);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_LABELS) return false;
-    if (index < 0 || index >= static_cast<int64_t>(myMap->m_namedMaps.size())) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_LABELS)
+        return false;
+    if (index < 0 || index >= static_cast<int64_t>(myMap->m_namedMaps.size()))
+        return false;
     CiftiNamedMapElement& named = myMap->m_namedMaps[index];
     if (named.m_labelTable) {
         *named.m_labelTable = labelTable;
@@ -883,7 +995,8 @@ void CiftiXMLOld::setVolumeDimsAndSForm(const int64_t dims[3], const std::vector
         throw DataFileException("setVolumeDimsAndSForm needs at least three sform rows of four numbers");
     }
     std::vector<std::vector<float>> rows(3);
-    for (int r = 0; r < 3; ++r) rows[r].assign(sform[r].begin(), sform[r].begin() + 4);
+    for (int r = 0; r < 3; ++r)
+        rows[r].assign(sform[r].begin(), sform[r].begin() + 4);
     VolumeSpace current;
     if ((hasVolumeData(1) || hasVolumeData(0)) && getVolumeSpace(current)) {
         if (!VolumeSpace(dims, rows).matches(current)) {
@@ -896,21 +1009,24 @@ void CiftiXMLOld::setVolumeDimsAndSForm(const int64_t dims[3], const std::vector
         m_root.m_numberOfMatrices = 1;
     }
     CiftiMatrixElement& matrix = m_root.m_matrices[0];
-    if (matrix.m_volume.empty()) matrix.m_volume.push_back(CiftiVolumeElement());
+    if (matrix.m_volume.empty())
+        matrix.m_volume.push_back(CiftiVolumeElement());
     CiftiVolumeElement& volume = matrix.m_volume[0];
     if (volume.m_transformationMatrixVoxelIndicesIJKtoXYZ.empty()) {
         volume.m_transformationMatrixVoxelIndicesIJKtoXYZ.push_back(TransformationMatrixVoxelIndicesIJKtoXYZElement());
     }
     TransformationMatrixVoxelIndicesIJKtoXYZElement& transform = volume.m_transformationMatrixVoxelIndicesIJKtoXYZ[0];
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) transform.m_transform[r * 4 + c] = rows[r][c];
+        for (int c = 0; c < 4; ++c)
+            transform.m_transform[r * 4 + c] = rows[r][c];
     }
     transform.m_transform[12] = 0.0f;
     transform.m_transform[13] = 0.0f;
     transform.m_transform[14] = 0.0f;
     transform.m_transform[15] = 1.0f;
     transform.m_unitsXYZ = 2;
-    for (int c = 0; c < 3; ++c) volume.m_volumeDimensions[c] = static_cast<uint32_t>(dims[c]);
+    for (int c = 0; c < 3; ++c)
+        volume.m_volumeDimensions[c] = static_cast<uint32_t>(dims[c]);
 }
 
 // ---------------------------------------------------------------- resets
@@ -928,11 +1044,13 @@ int CiftiXMLOld::createMap(const int& dimension)
 
 void CiftiXMLOld::separateMaps()
 {
-    if (!hasMatrix()) return;
+    if (!hasMatrix())
+        return;
     std::vector<CiftiMatrixIndicesMapElement>& maps = m_root.m_matrices[0].m_matrixIndicesMap;
     const int numMaps = static_cast<int>(maps.size());
     for (int p = 0; p < numMaps; ++p) {
-        if (maps[p].m_appliesToMatrixDimension.size() < 2) continue;
+        if (maps[p].m_appliesToMatrixDimension.size() < 2)
+            continue;
         const CiftiMatrixIndicesMapElement original = maps[p];
         for (size_t e = 1; e < original.m_appliesToMatrixDimension.size(); ++e) {
             const int32_t d = original.m_appliesToMatrixDimension[e];
@@ -940,7 +1058,8 @@ void CiftiXMLOld::separateMaps()
             copy.m_appliesToMatrixDimension.assign(1, d);
             maps.push_back(copy);
             if (d >= 0) {
-                if (d >= static_cast<int32_t>(m_dimensionToMap.size())) m_dimensionToMap.resize(d + 1, -1);
+                if (d >= static_cast<int32_t>(m_dimensionToMap.size()))
+                    m_dimensionToMap.resize(d + 1, -1);
                 m_dimensionToMap[d] = static_cast<int32_t>(maps.size()) - 1;
             }
         }
@@ -950,7 +1069,8 @@ void CiftiXMLOld::separateMaps()
 
 CiftiMatrixIndicesMapElement* CiftiXMLOld::resetDirection(const int& direction, const int32_t& kind)
 {
-    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size())) return nullptr;
+    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size()))
+        return nullptr;
     if (m_dimensionToMap[direction] == -1 || !hasMatrix()) {
         m_dimensionToMap[direction] = createMap(direction);
     } else {
@@ -962,31 +1082,43 @@ CiftiMatrixIndicesMapElement* CiftiXMLOld::resetDirection(const int& direction, 
     return &myMap;
 }
 
-void CiftiXMLOld::resetDirectionToBrainModels(const int& direction) { resetDirection(direction, KIND_BRAIN_MODELS); }
+void CiftiXMLOld::resetDirectionToBrainModels(const int& direction)
+{
+    resetDirection(direction, KIND_BRAIN_MODELS);
+}
 
 void CiftiXMLOld::resetDirectionToScalars(const int& direction, const int64_t& numMaps)
 {
     CiftiMatrixIndicesMapElement* myMap = resetDirection(direction, KIND_SCALARS);
-    if (myMap == nullptr) return;
-    if (numMaps > 0) myMap->m_namedMaps.resize(numMaps);
+    if (myMap == nullptr)
+        return;
+    if (numMaps > 0)
+        myMap->m_namedMaps.resize(numMaps);
 }
 
 void CiftiXMLOld::resetDirectionToLabels(const int& direction, const int64_t& numMaps)
 {
     CiftiMatrixIndicesMapElement* myMap = resetDirection(direction, KIND_LABELS);
-    if (myMap == nullptr) return;
-    if (numMaps <= 0) return;
+    if (myMap == nullptr)
+        return;
+    if (numMaps <= 0)
+        return;
     myMap->m_namedMaps.resize(numMaps);
-    for (CiftiNamedMapElement& named : myMap->m_namedMaps) named.m_labelTable.grabNew(new GiftiLabelTable());
+    for (CiftiNamedMapElement& named : myMap->m_namedMaps)
+        named.m_labelTable.grabNew(new GiftiLabelTable());
 }
 
-void CiftiXMLOld::resetDirectionToParcels(const int& direction) { resetDirection(direction, KIND_PARCELS); }
+void CiftiXMLOld::resetDirectionToParcels(const int& direction)
+{
+    resetDirection(direction, KIND_PARCELS);
+}
 
 void CiftiXMLOld::resetDirectionToTimepoints(const int& direction, const float& timestep, const int& numTimepoints,
                                              const float& timestart)
 {
     CiftiMatrixIndicesMapElement* myMap = resetDirection(direction, KIND_TIME_POINTS);
-    if (myMap == nullptr) return;
+    if (myMap == nullptr)
+        return;
     myMap->m_timeStepUnits = 8;
     myMap->m_timeStep = timestep;
     myMap->m_timeStart = timestart;
@@ -996,15 +1128,18 @@ void CiftiXMLOld::resetDirectionToTimepoints(const int& direction, const float& 
 
 // ---------------------------------------------------------------- models and parcels
 
-bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes,
-                                  const StructureEnum::Enum& structure, const float* roi)
+bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes, const StructureEnum::Enum& structure,
+                                  const float* roi)
 {
     separateMaps();
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return false;
     // a negative vertex count would size the vertex table from a wrapped value
-    if (numberOfNodes < 0) return false;
-    if (findModel(*myMap, structure, MODEL_SURFACE) != nullptr) return false;
+    if (numberOfNodes < 0)
+        return false;
+    if (findModel(*myMap, structure, MODEL_SURFACE) != nullptr)
+        return false;
     CiftiBrainModelElement model;
     model.m_modelType = MODEL_SURFACE;
     model.m_brainStructure = structure;
@@ -1014,7 +1149,8 @@ bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes
     if (roi != nullptr) {
         std::vector<int64_t> used;
         for (int v = 0; v < numberOfNodes; ++v) {
-            if (roi[v] > 0.0f) used.push_back(v);
+            if (roi[v] > 0.0f)
+                used.push_back(v);
         }
         if (static_cast<int64_t>(used.size()) != numberOfNodes) {
             model.m_indexCount = static_cast<int64_t>(used.size());
@@ -1025,15 +1161,18 @@ bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes
     return true;
 }
 
-bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes,
-                                  const StructureEnum::Enum& structure, const std::vector<int64_t>& nodeList)
+bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes, const StructureEnum::Enum& structure,
+                                  const std::vector<int64_t>& nodeList)
 {
     separateMaps();
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return false;
-    if (findModel(*myMap, structure, MODEL_SURFACE) != nullptr) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return false;
+    if (findModel(*myMap, structure, MODEL_SURFACE) != nullptr)
+        return false;
     // the vertex table is sized by the vertex count: a vertex outside it is refused, not written past its end
-    if (numberOfNodes < 0 || !checkSurfaceNodes(nodeList, numberOfNodes)) return false;
+    if (numberOfNodes < 0 || !checkSurfaceNodes(nodeList, numberOfNodes))
+        return false;
     CiftiBrainModelElement model;
     model.m_modelType = MODEL_SURFACE;
     model.m_brainStructure = structure;
@@ -1042,9 +1181,11 @@ bool CiftiXMLOld::addSurfaceModel(const int& direction, const int& numberOfNodes
     model.m_indexCount = static_cast<int64_t>(nodeList.size());
     bool identity = (static_cast<int64_t>(nodeList.size()) == numberOfNodes);
     for (size_t t = 0; identity && t < nodeList.size(); ++t) {
-        if (nodeList[t] != static_cast<int64_t>(t)) identity = false;
+        if (nodeList[t] != static_cast<int64_t>(t))
+            identity = false;
     }
-    if (!identity) model.m_nodeIndices = nodeList;
+    if (!identity)
+        model.m_nodeIndices = nodeList;
     appendModel(*myMap, model);
     return true;
 }
@@ -1054,10 +1195,13 @@ bool CiftiXMLOld::addVolumeModel(const int& direction, const std::vector<int32_t
 {
     separateMaps();
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS) return false;
-    if (findModel(*myMap, structure, MODEL_VOXELS) != nullptr) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_BRAIN_MODELS)
+        return false;
+    if (findModel(*myMap, structure, MODEL_VOXELS) != nullptr)
+        return false;
     // three numbers per voxel, or the model's count and its voxels disagree
-    if (ijkList.size() % 3 != 0) return false;
+    if (ijkList.size() % 3 != 0)
+        return false;
     CiftiBrainModelElement model;
     model.m_modelType = MODEL_VOXELS;
     model.m_brainStructure = structure;
@@ -1069,14 +1213,16 @@ bool CiftiXMLOld::addVolumeModel(const int& direction, const std::vector<int32_t
     return true;
 }
 
-bool CiftiXMLOld::addParcelSurface(const int& direction, const int& numberOfNodes,
-                                   const StructureEnum::Enum& structure)
+bool CiftiXMLOld::addParcelSurface(const int& direction, const int& numberOfNodes, const StructureEnum::Enum& structure)
 {
-    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size())) return false;
+    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size()))
+        return false;
     separateMaps();
-    if (numberOfNodes <= 0) return false;
+    if (numberOfNodes <= 0)
+        return false;
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS)
+        return false;
     const CiftiMatrixIndicesMapElement before = *myMap;
     CiftiParcelSurfaceElement surface;
     surface.m_structure = structure;
@@ -1094,11 +1240,14 @@ bool CiftiXMLOld::addParcelSurface(const int& direction, const int& numberOfNode
 
 bool CiftiXMLOld::addParcel(const int& direction, const CiftiParcelElement& parcel)
 {
-    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size())) return false;
+    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size()))
+        return false;
     separateMaps();
     CiftiMatrixIndicesMapElement* myMap = getMapForDirection(direction);
-    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS) return false;
-    if (!checkVolumeIndices(parcel.m_voxelIndicesIJK)) return false;
+    if (myMap == nullptr || myMap->m_indicesMapToDataType != KIND_PARCELS)
+        return false;
+    if (!checkVolumeIndices(parcel.m_voxelIndicesIJK))
+        return false;
     const CiftiMatrixIndicesMapElement before = *myMap;
     myMap->m_parcels.push_back(parcel);
     try {
@@ -1114,7 +1263,8 @@ bool CiftiXMLOld::addParcel(const int& direction, const CiftiParcelElement& parc
 
 void CiftiXMLOld::applyDimensionHelper(const int& from, const int& to)
 {
-    if (m_dimensionToMap.size() < 2 || m_dimensionToMap[0] == m_dimensionToMap[1] || !hasMatrix()) return;
+    if (m_dimensionToMap.size() < 2 || m_dimensionToMap[0] == m_dimensionToMap[1] || !hasMatrix())
+        return;
     std::vector<CiftiMatrixIndicesMapElement>& maps = m_root.m_matrices[0].m_matrixIndicesMap;
     size_t p = 0;
     while (p < maps.size()) {
@@ -1127,14 +1277,16 @@ void CiftiXMLOld::applyDimensionHelper(const int& from, const int& to)
         }
         bool hasFrom = false;
         for (const int32_t d : dims) {
-            if (d == from) hasFrom = true;
+            if (d == from)
+                hasFrom = true;
         }
         if (hasFrom) {
             dims.push_back(to);
         } else if (dims.empty()) {
             maps.erase(maps.begin() + p);
             for (int32_t& entry : m_dimensionToMap) {
-                if (entry > static_cast<int32_t>(p)) --entry;
+                if (entry > static_cast<int32_t>(p))
+                    --entry;
             }
             continue;
         }
@@ -1146,11 +1298,14 @@ void CiftiXMLOld::applyDimensionHelper(const int& from, const int& to)
 void CiftiXMLOld::copyMapping(const int& direction, const CiftiXMLOld& other, const int& otherDirection)
 {
     const CiftiMatrixIndicesMapElement* otherMap = other.getMapForDirection(otherDirection);
-    if (otherMap == nullptr) throw DataFileException("copyMapping called with nonexistant mapping to copy");
-    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size())) return;
+    if (otherMap == nullptr)
+        throw DataFileException("copyMapping called with nonexistant mapping to copy");
+    if (direction < 0 || direction >= static_cast<int>(m_dimensionToMap.size()))
+        return;
     bool others = false;
     for (int d = 0; d < static_cast<int>(m_dimensionToMap.size()); ++d) {
-        if (d != direction && hasVolumeData(d)) others = true;
+        if (d != direction && hasVolumeData(d))
+            others = true;
     }
     // copies first: the other document may be this one
     const CiftiMatrixIndicesMapElement mapCopy = *otherMap;
@@ -1174,7 +1329,8 @@ void CiftiXMLOld::copyMapping(const int& direction, const CiftiXMLOld& other, co
         separateMaps();
     }
     CiftiMatrixElement& matrix = m_root.m_matrices[0];
-    if (replaceVolume) matrix.m_volume = volumeCopy;
+    if (replaceVolume)
+        matrix.m_volume = volumeCopy;
     CiftiMatrixIndicesMapElement& myMap = matrix.m_matrixIndicesMap[m_dimensionToMap[direction]];
     myMap = mapCopy;
     myMap.m_appliesToMatrixDimension.assign(1, direction);
@@ -1187,7 +1343,8 @@ void CiftiXMLOld::swapMappings(const int& direction1, const int& direction2)
     }
     const int32_t map1 = m_dimensionToMap[direction1];
     const int32_t map2 = m_dimensionToMap[direction2];
-    if (map1 == map2) return;
+    if (map1 == map2)
+        return;
     std::vector<CiftiMatrixIndicesMapElement>& maps = m_root.m_matrices[0].m_matrixIndicesMap;
     std::swap(m_dimensionToMap[direction1], m_dimensionToMap[direction2]);
     for (int32_t& d : maps[map1].m_appliesToMatrixDimension) {
@@ -1209,21 +1366,26 @@ void CiftiXMLOld::swapMappings(const int& direction1, const int& direction2)
 bool CiftiXMLOld::checkSurfaceNodes(const std::vector<int64_t>& nodeList, const int& numberOfNodes) const
 {
     for (const int64_t node : nodeList) {
-        if (node < 0 || node >= numberOfNodes) return false;
+        if (node < 0 || node >= numberOfNodes)
+            return false;
     }
     return true;
 }
 
 bool CiftiXMLOld::checkVolumeIndices(const std::vector<int32_t>& ijk) const
 {
-    if (ijk.empty()) return true;
-    if (ijk.size() % 3 != 0) return false;
+    if (ijk.empty())
+        return true;
+    if (ijk.size() % 3 != 0)
+        return false;
     int64_t dims[3];
     std::vector<std::vector<float>> sform;
-    if (!getVolumeDimsAndSForm(dims, sform)) return false;
+    if (!getVolumeDimsAndSForm(dims, sform))
+        return false;
     for (size_t v = 0; v < ijk.size(); v += 3) {
         for (int c = 0; c < 3; ++c) {
-            if (ijk[v + c] < 0 || ijk[v + c] >= dims[c]) return false;
+            if (ijk[v + c] < 0 || ijk[v + c] >= dims[c])
+                return false;
         }
     }
     return true;

@@ -36,9 +36,11 @@ CiftiXML CiftiXMLOldBridge::toCurrent(const CiftiXMLOld& oldXml)
     CiftiXML ret;
     ret.readXML(AString(text));
     for (int direction = 0; direction < 2 && direction < ret.getNumberOfDimensions(); ++direction) {
-        if (ret.getMappingType(direction) != CiftiMappingType::SERIES) continue;
+        if (ret.getMappingType(direction) != CiftiMappingType::SERIES)
+            continue;
         CiftiSeriesMap& series = ret.getSeriesMap(direction);
-        if (series.getLength() < 0) series.setLength(oldXml.getDimensionLength(direction));
+        if (series.getLength() < 0)
+            series.setLength(oldXml.getDimensionLength(direction));
     }
     return ret;
 }

@@ -11,12 +11,18 @@ const unsigned char ENCODE_TABLE[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop
 /// Decoded value of a character, 0xFF when it is not in the alphabet ("=" decodes as 0).
 unsigned char decodeChar(unsigned char c)
 {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A');
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 26);
-    if (c >= '0' && c <= '9') return static_cast<unsigned char>(c - '0' + 52);
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    if (c == '=') return 0;
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c - 'A');
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned char>(c - 'a' + 26);
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned char>(c - '0' + 52);
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    if (c == '=')
+        return 0;
     return 0xFF;
 }
 
@@ -91,8 +97,7 @@ int64_t Base64::encode(const unsigned char* input, int64_t inputLength, unsigned
                    &output[outCount + 3]);
         outCount += 4;
     } else if (left == 1) {
-        EncodeSingle(input[i], &output[outCount], &output[outCount + 1], &output[outCount + 2],
-                     &output[outCount + 3]);
+        EncodeSingle(input[i], &output[outCount], &output[outCount + 1], &output[outCount + 2], &output[outCount + 3]);
         outCount += 4;
     } else if (markEnd) {
         for (int k = 0; k < 4; k++) {

@@ -18,14 +18,14 @@ public:
     static void EncodeTriplet(unsigned char i0, unsigned char i1, unsigned char i2, unsigned char* o0,
                               unsigned char* o1, unsigned char* o2, unsigned char* o3);
 
-    static void EncodePair(unsigned char i0, unsigned char i1, unsigned char* o0, unsigned char* o1,
-                           unsigned char* o2, unsigned char* o3);
+    static void EncodePair(unsigned char i0, unsigned char i1, unsigned char* o0, unsigned char* o1, unsigned char* o2,
+                           unsigned char* o3);
 
     static void EncodeSingle(unsigned char i0, unsigned char* o0, unsigned char* o1, unsigned char* o2,
                              unsigned char* o3);
 
-    static int DecodeTriplet(unsigned char i0, unsigned char i1, unsigned char i2, unsigned char i3,
-                             unsigned char* o0, unsigned char* o1, unsigned char* o2);
+    static int DecodeTriplet(unsigned char i0, unsigned char i1, unsigned char i2, unsigned char i3, unsigned char* o0,
+                             unsigned char* o1, unsigned char* o2);
 };
 
 } // namespace pelio

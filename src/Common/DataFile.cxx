@@ -146,9 +146,9 @@ bool DataFile::isModifiedSinceTimeOfLastReadOrWrite() const
         return false;
     }
     const bool equal = (currentTime == m_timeOfLastReadOrWrite);
-    PelioLogFine("Testing reload of " + getFileNameNoPath() + " last read/write: " +
-                   m_timeOfLastReadOrWrite.toString(Qt::ISODate) + " last modified: " +
-                   currentTime.toString(Qt::ISODate) + (equal ? " EQUAL" : " NOT EQUAL"));
+    PelioLogFine("Testing reload of " + getFileNameNoPath() +
+                 " last read/write: " + m_timeOfLastReadOrWrite.toString(Qt::ISODate) +
+                 " last modified: " + currentTime.toString(Qt::ISODate) + (equal ? " EQUAL" : " NOT EQUAL"));
     return !equal;
 }
 

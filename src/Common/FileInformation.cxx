@@ -33,7 +33,7 @@ FileInformation::FileInformation(const AString& path, const AString& file)
         m_urlInfo = baseUrl.resolved(fileUrl);
         m_isRemoteFile = true;
         PelioLogFine("Path: " + maskUrlCredentials(path) + "\n   File: " + maskUrlCredentials(file) +
-                       "\n   Becomes     " + maskUrlCredentials(getUrlText()));
+                     "\n   Becomes     " + maskUrlCredentials(getUrlText()));
     } else {
         m_fileInfo.setFile(QDir(path), file);
         if (m_fileInfo.absoluteFilePath().contains("..")) {
@@ -214,8 +214,7 @@ AString FileInformation::getLastDirectory() const
     return parts.last();
 }
 
-void FileInformation::getRemoteUrlUsernameAndPassword(AString& urlOut, AString& usernameOut,
-                                                      AString& passwordOut) const
+void FileInformation::getRemoteUrlUsernameAndPassword(AString& urlOut, AString& usernameOut, AString& passwordOut) const
 {
     urlOut.clear();
     usernameOut.clear();

@@ -53,8 +53,7 @@ public:
 
     AString toString() const override;
 
-    static AString assembleFileComponents(const AString& pathName, const AString& fileName,
-                                          const AString& extension);
+    static AString assembleFileComponents(const AString& pathName, const AString& fileName, const AString& extension);
     static AString assembleFileComponents(const AString& pathName, const AString& fileName);
     static AString replaceExtension(const AString& fileName, const AString& newExtension);
     static AString createTemporaryFilePathName(const AString& fileName);

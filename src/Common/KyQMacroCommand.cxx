@@ -14,9 +14,8 @@ const Qt::ItemFlags s_itemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 KyQMacroCommand* KyQMacroCommand::newInstanceWidgetCommand(const KyQMacroWidgetTypeEnum::Enum widgetType,
                                                            const int32_t version, const AString& objectName,
-                                                           const AString& descriptiveName,
-                                                           const AString& objectToolTip, const float delayInSeconds,
-                                                           AString& errorMessageOut)
+                                                           const AString& descriptiveName, const AString& objectToolTip,
+                                                           const float delayInSeconds, AString& errorMessageOut)
 {
     errorMessageOut.clear();
     if (widgetType == KyQMacroWidgetTypeEnum::INVALID) {
@@ -27,9 +26,8 @@ KyQMacroCommand* KyQMacroCommand::newInstanceWidgetCommand(const KyQMacroWidgetT
                                descriptiveName, objectToolTip, delayInSeconds);
 }
 
-KyQMacroCommand* KyQMacroCommand::newInstanceMouseCommand(KyQMacroMouseEventInfo* mouseEventInfo,
-                                                          const int32_t version, const AString& objectName,
-                                                          const AString& descriptiveName,
+KyQMacroCommand* KyQMacroCommand::newInstanceMouseCommand(KyQMacroMouseEventInfo* mouseEventInfo, const int32_t version,
+                                                          const AString& objectName, const AString& descriptiveName,
                                                           const AString& objectToolTip, const float delayInSeconds,
                                                           AString& errorMessageOut)
 {
@@ -44,9 +42,8 @@ KyQMacroCommand* KyQMacroCommand::newInstanceMouseCommand(KyQMacroMouseEventInfo
 
 KyQMacroCommand* KyQMacroCommand::newInstanceCustomCommand(const AString& customOperationTypeName,
                                                            const int32_t version, const AString& objectName,
-                                                           const AString& descriptiveName,
-                                                           const AString& objectToolTip, const float delayInSeconds,
-                                                           AString& errorMessageOut)
+                                                           const AString& descriptiveName, const AString& objectToolTip,
+                                                           const float delayInSeconds, AString& errorMessageOut)
 {
     errorMessageOut.clear();
     if (customOperationTypeName.isEmpty()) {
@@ -65,8 +62,7 @@ KyQMacroCommand::KyQMacroCommand(const KyQMacroCommandTypeEnum::Enum commandType
                                  const AString& objectToolTip, const float delayInSeconds)
     : QStandardItem(), TracksModificationInterface(), m_commandType(commandType),
       m_customOperationTypeName(customOperationTypeName), m_mouseEventInfo(mouseEventInfo), m_widgetType(widgetType),
-      m_version(version), m_objectName(objectName), m_descriptiveName(descriptiveName),
-      m_delayInSeconds(delayInSeconds)
+      m_version(version), m_objectName(objectName), m_descriptiveName(descriptiveName), m_delayInSeconds(delayInSeconds)
 {
     if (m_descriptiveName.isEmpty()) {
         PelioLogWarning("Empty descriptive name for " + m_objectName);
@@ -220,18 +216,18 @@ void KyQMacroCommand::setMouseEventInfo(KyQMacroMouseEventInfo* mouseEventInfo)
     if (m_mouseEventInfo != nullptr) {
         AString prefix;
         switch (m_mouseEventInfo->getMouseEventType()) {
-            case KyQMacroMouseEventTypeEnum::BUTTON_PRESS:
-                prefix = "Mouse Press ";
-                break;
-            case KyQMacroMouseEventTypeEnum::BUTTON_RELEASE:
-                prefix = "Mouse Release ";
-                break;
-            case KyQMacroMouseEventTypeEnum::DOUBLE_CLICKED:
-                prefix = "Mouse Double Click ";
-                break;
-            case KyQMacroMouseEventTypeEnum::MOVE:
-                prefix = "Mouse Move ";
-                break;
+        case KyQMacroMouseEventTypeEnum::BUTTON_PRESS:
+            prefix = "Mouse Press ";
+            break;
+        case KyQMacroMouseEventTypeEnum::BUTTON_RELEASE:
+            prefix = "Mouse Release ";
+            break;
+        case KyQMacroMouseEventTypeEnum::DOUBLE_CLICKED:
+            prefix = "Mouse Double Click ";
+            break;
+        case KyQMacroMouseEventTypeEnum::MOVE:
+            prefix = "Mouse Move ";
+            break;
         }
         setText(prefix + m_objectName);
     }
@@ -266,45 +262,45 @@ void KyQMacroCommand::updateTitle()
 
     AString title;
     switch (m_widgetType) {
-        case KyQMacroWidgetTypeEnum::ACTION:
-        case KyQMacroWidgetTypeEnum::ACTION_CHECKABLE:
-        case KyQMacroWidgetTypeEnum::CHECK_BOX:
-        case KyQMacroWidgetTypeEnum::PUSH_BUTTON_CHECKABLE:
-        case KyQMacroWidgetTypeEnum::TOOL_BUTTON_CHECKABLE:
-            title = AString("Turn ") + (value1.toBool() ? "On" : "Off");
-            break;
-        case KyQMacroWidgetTypeEnum::ACTION_GROUP:
-        case KyQMacroWidgetTypeEnum::BUTTON_GROUP:
-        case KyQMacroWidgetTypeEnum::COMBO_BOX:
-        case KyQMacroWidgetTypeEnum::LIST_WIDGET:
-        case KyQMacroWidgetTypeEnum::MENU:
-        case KyQMacroWidgetTypeEnum::TAB_BAR:
-        case KyQMacroWidgetTypeEnum::TAB_WIDGET:
-            title = "Select Name " + value1.toString() + " else " + " index " + QString::number(value2.toInt());
-            break;
-        case KyQMacroWidgetTypeEnum::DOUBLE_SPIN_BOX:
-            title = "Set to value " + QString::number(static_cast<double>(value1.toFloat()), 'g', 6);
-            break;
-        case KyQMacroWidgetTypeEnum::LINE_EDIT:
-            title = "Set to text " + value1.toString();
-            break;
-        case KyQMacroWidgetTypeEnum::MACRO_WIDGET_ACTION:
-            title = "Set value";
-            break;
-        case KyQMacroWidgetTypeEnum::PUSH_BUTTON:
-        case KyQMacroWidgetTypeEnum::RADIO_BUTTON:
-        case KyQMacroWidgetTypeEnum::TOOL_BUTTON:
-            title = "Click Button";
-            break;
-        case KyQMacroWidgetTypeEnum::SLIDER:
-            title = "Move to " + QString::number(value1.toInt());
-            break;
-        case KyQMacroWidgetTypeEnum::SPIN_BOX:
-            title = "Set to " + QString::number(value1.toInt());
-            break;
-        case KyQMacroWidgetTypeEnum::INVALID:
-            title = "Unknown";
-            break;
+    case KyQMacroWidgetTypeEnum::ACTION:
+    case KyQMacroWidgetTypeEnum::ACTION_CHECKABLE:
+    case KyQMacroWidgetTypeEnum::CHECK_BOX:
+    case KyQMacroWidgetTypeEnum::PUSH_BUTTON_CHECKABLE:
+    case KyQMacroWidgetTypeEnum::TOOL_BUTTON_CHECKABLE:
+        title = AString("Turn ") + (value1.toBool() ? "On" : "Off");
+        break;
+    case KyQMacroWidgetTypeEnum::ACTION_GROUP:
+    case KyQMacroWidgetTypeEnum::BUTTON_GROUP:
+    case KyQMacroWidgetTypeEnum::COMBO_BOX:
+    case KyQMacroWidgetTypeEnum::LIST_WIDGET:
+    case KyQMacroWidgetTypeEnum::MENU:
+    case KyQMacroWidgetTypeEnum::TAB_BAR:
+    case KyQMacroWidgetTypeEnum::TAB_WIDGET:
+        title = "Select Name " + value1.toString() + " else " + " index " + QString::number(value2.toInt());
+        break;
+    case KyQMacroWidgetTypeEnum::DOUBLE_SPIN_BOX:
+        title = "Set to value " + QString::number(static_cast<double>(value1.toFloat()), 'g', 6);
+        break;
+    case KyQMacroWidgetTypeEnum::LINE_EDIT:
+        title = "Set to text " + value1.toString();
+        break;
+    case KyQMacroWidgetTypeEnum::MACRO_WIDGET_ACTION:
+        title = "Set value";
+        break;
+    case KyQMacroWidgetTypeEnum::PUSH_BUTTON:
+    case KyQMacroWidgetTypeEnum::RADIO_BUTTON:
+    case KyQMacroWidgetTypeEnum::TOOL_BUTTON:
+        title = "Click Button";
+        break;
+    case KyQMacroWidgetTypeEnum::SLIDER:
+        title = "Move to " + QString::number(value1.toInt());
+        break;
+    case KyQMacroWidgetTypeEnum::SPIN_BOX:
+        title = "Set to " + QString::number(value1.toInt());
+        break;
+    case KyQMacroWidgetTypeEnum::INVALID:
+        title = "Unknown";
+        break;
     }
 
     if (!m_descriptiveName.isEmpty()) {

@@ -74,9 +74,9 @@ public:
 
 private:
     KyQMacroCommand(KyQMacroCommandTypeEnum::Enum commandType, const AString& customOperationTypeName,
-                    KyQMacroMouseEventInfo* mouseEventInfo, KyQMacroWidgetTypeEnum::Enum widgetType,
-                    int32_t version, const AString& objectName, const AString& descriptiveName,
-                    const AString& objectToolTip, float delayInSeconds);
+                    KyQMacroMouseEventInfo* mouseEventInfo, KyQMacroWidgetTypeEnum::Enum widgetType, int32_t version,
+                    const AString& objectName, const AString& descriptiveName, const AString& objectToolTip,
+                    float delayInSeconds);
 
     void copyHelper(const KyQMacroCommand& other);
     void updateTitle();

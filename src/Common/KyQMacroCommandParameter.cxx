@@ -4,8 +4,8 @@ using namespace pelio;
 
 KyQMacroCommandParameter::KyQMacroCommandParameter() = default;
 
-KyQMacroCommandParameter::KyQMacroCommandParameter(const KyQMacroDataValueTypeEnum::Enum dataType,
-                                                   const AString& name, const QVariant& value)
+KyQMacroCommandParameter::KyQMacroCommandParameter(const KyQMacroDataValueTypeEnum::Enum dataType, const AString& name,
+                                                   const QVariant& value)
     : m_dataType(dataType), m_name(name), m_value(value)
 {
 }

@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-KyQMacroCommandTypeEnum::KyQMacroCommandTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+KyQMacroCommandTypeEnum::KyQMacroCommandTypeEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                                 const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -17,7 +18,8 @@ const std::vector<KyQMacroCommandTypeEnum>& KyQMacroCommandTypeEnum::enumData()
     static const std::vector<KyQMacroCommandTypeEnum> table = [] {
         std::vector<KyQMacroCommandTypeEnum> rows;
         int32_t integerCodeCounter = 0;
-        rows.push_back(KyQMacroCommandTypeEnum(CUSTOM_OPERATION, integerCodeCounter++, "CUSTOM_OPERATION", "CustomOperation"));
+        rows.push_back(
+            KyQMacroCommandTypeEnum(CUSTOM_OPERATION, integerCodeCounter++, "CUSTOM_OPERATION", "CustomOperation"));
         rows.push_back(KyQMacroCommandTypeEnum(MOUSE, integerCodeCounter++, "MOUSE", "Mouse"));
         rows.push_back(KyQMacroCommandTypeEnum(WIDGET, integerCodeCounter++, "WIDGET", "Widget"));
         return rows;
@@ -38,7 +40,8 @@ AString KyQMacroCommandTypeEnum::toName(Enum enumValue)
 
 KyQMacroCommandTypeEnum::Enum KyQMacroCommandTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroCommandTypeEnum::enumValue, &KyQMacroCommandTypeEnum::name, name, CUSTOM_OPERATION, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroCommandTypeEnum::enumValue, &KyQMacroCommandTypeEnum::name,
+                                    name, CUSTOM_OPERATION, isValidOut);
 }
 
 AString KyQMacroCommandTypeEnum::toGuiName(Enum enumValue)
@@ -49,7 +52,8 @@ AString KyQMacroCommandTypeEnum::toGuiName(Enum enumValue)
 
 KyQMacroCommandTypeEnum::Enum KyQMacroCommandTypeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroCommandTypeEnum::enumValue, &KyQMacroCommandTypeEnum::guiName, guiName, CUSTOM_OPERATION, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroCommandTypeEnum::enumValue, &KyQMacroCommandTypeEnum::guiName,
+                                    guiName, CUSTOM_OPERATION, isValidOut);
 }
 
 int32_t KyQMacroCommandTypeEnum::toIntegerCode(Enum enumValue)
@@ -60,8 +64,8 @@ int32_t KyQMacroCommandTypeEnum::toIntegerCode(Enum enumValue)
 
 KyQMacroCommandTypeEnum::Enum KyQMacroCommandTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroCommandTypeEnum::enumValue, &KyQMacroCommandTypeEnum::integerCode, integerCode, CUSTOM_OPERATION,
-                                    isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroCommandTypeEnum::enumValue,
+                                    &KyQMacroCommandTypeEnum::integerCode, integerCode, CUSTOM_OPERATION, isValidOut);
 }
 
 void KyQMacroCommandTypeEnum::getAllEnums(std::vector<Enum>& allEnums)

@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-KyQMacroDataValueTypeEnum::KyQMacroDataValueTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+KyQMacroDataValueTypeEnum::KyQMacroDataValueTypeEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                                     const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -44,7 +45,8 @@ AString KyQMacroDataValueTypeEnum::toName(Enum enumValue)
 
 KyQMacroDataValueTypeEnum::Enum KyQMacroDataValueTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroDataValueTypeEnum::enumValue, &KyQMacroDataValueTypeEnum::name, name, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroDataValueTypeEnum::enumValue, &KyQMacroDataValueTypeEnum::name,
+                                    name, INVALID, isValidOut);
 }
 
 AString KyQMacroDataValueTypeEnum::toGuiName(Enum enumValue)
@@ -55,7 +57,8 @@ AString KyQMacroDataValueTypeEnum::toGuiName(Enum enumValue)
 
 KyQMacroDataValueTypeEnum::Enum KyQMacroDataValueTypeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroDataValueTypeEnum::enumValue, &KyQMacroDataValueTypeEnum::guiName, guiName, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroDataValueTypeEnum::enumValue,
+                                    &KyQMacroDataValueTypeEnum::guiName, guiName, INVALID, isValidOut);
 }
 
 int32_t KyQMacroDataValueTypeEnum::toIntegerCode(Enum enumValue)
@@ -66,8 +69,8 @@ int32_t KyQMacroDataValueTypeEnum::toIntegerCode(Enum enumValue)
 
 KyQMacroDataValueTypeEnum::Enum KyQMacroDataValueTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroDataValueTypeEnum::enumValue, &KyQMacroDataValueTypeEnum::integerCode, integerCode, INVALID,
-                                    isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroDataValueTypeEnum::enumValue,
+                                    &KyQMacroDataValueTypeEnum::integerCode, integerCode, INVALID, isValidOut);
 }
 
 void KyQMacroDataValueTypeEnum::getAllEnums(std::vector<Enum>& allEnums)

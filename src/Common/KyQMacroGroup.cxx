@@ -283,8 +283,7 @@ bool KyQMacroGroup::writeXmlToString(QString& xmlString, QString& errorMessageOu
     return true;
 }
 
-bool KyQMacroGroup::readXmlFromStringOld(const QString& xmlString, QString& errorMessageOut,
-                                         QString& warningMessageOut)
+bool KyQMacroGroup::readXmlFromStringOld(const QString& xmlString, QString& errorMessageOut, QString& warningMessageOut)
 {
     errorMessageOut.clear();
     warningMessageOut.clear();

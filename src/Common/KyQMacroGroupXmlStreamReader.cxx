@@ -225,26 +225,24 @@ KyQMacroCommand* KyQMacroGroupXmlStreamReader::readMacroCommandVersionOne(QXmlSt
     AString errorMessage;
     KyQMacroCommand* command = nullptr;
     switch (content->m_commandType) {
-        case KyQMacroCommandTypeEnum::CUSTOM_OPERATION:
-            command = KyQMacroCommand::newInstanceCustomCommand(
-                content->m_customOperationTypeName, content->m_version, content->m_objectName,
-                content->m_descriptiveName, content->m_toolTip, content->m_delayInSeconds, errorMessage);
-            break;
-        case KyQMacroCommandTypeEnum::MOUSE:
-            command = KyQMacroCommand::newInstanceMouseCommand(content->m_mouseEventInfo.get(), content->m_version,
-                                                               content->m_objectName, content->m_descriptiveName,
-                                                               content->m_toolTip, content->m_delayInSeconds,
-                                                               errorMessage);
-            if (command != nullptr) {
-                content->m_mouseEventInfo.release();
-            }
-            break;
-        case KyQMacroCommandTypeEnum::WIDGET:
-            command = KyQMacroCommand::newInstanceWidgetCommand(content->m_widgetType, content->m_version,
-                                                                content->m_objectName, content->m_descriptiveName,
-                                                                content->m_toolTip, content->m_delayInSeconds,
-                                                                errorMessage);
-            break;
+    case KyQMacroCommandTypeEnum::CUSTOM_OPERATION:
+        command = KyQMacroCommand::newInstanceCustomCommand(
+            content->m_customOperationTypeName, content->m_version, content->m_objectName, content->m_descriptiveName,
+            content->m_toolTip, content->m_delayInSeconds, errorMessage);
+        break;
+    case KyQMacroCommandTypeEnum::MOUSE:
+        command = KyQMacroCommand::newInstanceMouseCommand(content->m_mouseEventInfo.get(), content->m_version,
+                                                           content->m_objectName, content->m_descriptiveName,
+                                                           content->m_toolTip, content->m_delayInSeconds, errorMessage);
+        if (command != nullptr) {
+            content->m_mouseEventInfo.release();
+        }
+        break;
+    case KyQMacroCommandTypeEnum::WIDGET:
+        command = KyQMacroCommand::newInstanceWidgetCommand(
+            content->m_widgetType, content->m_version, content->m_objectName, content->m_descriptiveName,
+            content->m_toolTip, content->m_delayInSeconds, errorMessage);
+        break;
     }
 
     if (command == nullptr) {
@@ -277,8 +275,8 @@ KyQMacroGroupXmlStreamReader::readMacroCommandAttributesVersionOne(QXmlStreamRea
         missing += ATTRIBUTE_COMMAND_TYPE + " ";
     }
     bool commandTypeValid = false;
-    const KyQMacroCommandTypeEnum::Enum commandType = KyQMacroCommandTypeEnum::fromName(commandTypeText,
-                                                                                        &commandTypeValid);
+    const KyQMacroCommandTypeEnum::Enum commandType =
+        KyQMacroCommandTypeEnum::fromName(commandTypeText, &commandTypeValid);
     if (!commandTypeValid) {
         missing += ATTRIBUTE_COMMAND_TYPE + " ";
     }
@@ -291,8 +289,7 @@ KyQMacroGroupXmlStreamReader::readMacroCommandAttributesVersionOne(QXmlStreamRea
     }
 
     bool widgetTypeValid = false;
-    const KyQMacroWidgetTypeEnum::Enum widgetType = KyQMacroWidgetTypeEnum::fromName(widgetTypeText,
-                                                                                     &widgetTypeValid);
+    const KyQMacroWidgetTypeEnum::Enum widgetType = KyQMacroWidgetTypeEnum::fromName(widgetTypeText, &widgetTypeValid);
     if (!widgetTypeValid) {
         addToWarnings(xmlReader, widgetTypeText + " is not valid for attribute " + ATTRIBUTE_WIDGET_TYPE + " ");
         return nullptr;
@@ -336,22 +333,23 @@ KyQMacroMouseEventInfo* KyQMacroGroupXmlStreamReader::readMacroMouseEventInfo(QX
 
     AString missing;
     const std::vector<std::pair<const AString*, const AString*>> required = {
-        {&eventTypeText, &ATTRIBUTE_MOUSE_EVENT_TYPE},  {&buttonText, &ATTRIBUTE_MOUSE_BUTTON},
+        {&eventTypeText, &ATTRIBUTE_MOUSE_EVENT_TYPE},     {&buttonText, &ATTRIBUTE_MOUSE_BUTTON},
         {&buttonsMaskText, &ATTRIBUTE_MOUSE_BUTTONS_MASK}, {&modifiersText, &ATTRIBUTE_MOUSE_KEYBOARD_MODIFIERS_MASK},
-        {&widthText, &ATTRIBUTE_MOUSE_WIDGET_WIDTH},    {&heightText, &ATTRIBUTE_MOUSE_WIDGET_HEIGHT}};
+        {&widthText, &ATTRIBUTE_MOUSE_WIDGET_WIDTH},       {&heightText, &ATTRIBUTE_MOUSE_WIDGET_HEIGHT}};
     for (const auto& r : required) {
         if (r.first->isEmpty()) {
             missing += *r.second + " ";
         }
     }
     if (!missing.isEmpty()) {
-        addToWarnings(xmlReader, ELEMENT_MACRO_COMMAND_MOUSE_EVENT_INFO + " is missing required attribute(s): " + missing);
+        addToWarnings(xmlReader,
+                      ELEMENT_MACRO_COMMAND_MOUSE_EVENT_INFO + " is missing required attribute(s): " + missing);
         xmlReader.skipCurrentElement();
         return nullptr;
     }
     bool eventTypeValid = false;
-    const KyQMacroMouseEventTypeEnum::Enum eventType = KyQMacroMouseEventTypeEnum::fromName(eventTypeText,
-                                                                                            &eventTypeValid);
+    const KyQMacroMouseEventTypeEnum::Enum eventType =
+        KyQMacroMouseEventTypeEnum::fromName(eventTypeText, &eventTypeValid);
     if (!eventTypeValid) {
         addToWarnings(xmlReader, eventTypeText + " is not valid for attribute " + ATTRIBUTE_MOUSE_EVENT_TYPE);
         xmlReader.skipCurrentElement();
@@ -405,26 +403,26 @@ KyQMacroCommandParameter* KyQMacroGroupXmlStreamReader::readMacroCommandParamete
 
     QVariant value;
     switch (dataType) {
-        case KyQMacroDataValueTypeEnum::INVALID:
-        case KyQMacroDataValueTypeEnum::NONE:
-            value = QString();
-            break;
-        case KyQMacroDataValueTypeEnum::AXIS:
-        case KyQMacroDataValueTypeEnum::STRING:
-        case KyQMacroDataValueTypeEnum::STRING_LIST:
-            value = QString(valueText);
-            break;
-        case KyQMacroDataValueTypeEnum::BOOLEAN:
-            value = (valueText == VALUE_BOOL_TRUE);
-            break;
-        case KyQMacroDataValueTypeEnum::FLOAT:
-            value = static_cast<double>(valueText.toFloat());
-            break;
-        case KyQMacroDataValueTypeEnum::INTEGER:
-            value = valueText.toInt();
-            break;
-        case KyQMacroDataValueTypeEnum::MOUSE:
-            break;
+    case KyQMacroDataValueTypeEnum::INVALID:
+    case KyQMacroDataValueTypeEnum::NONE:
+        value = QString();
+        break;
+    case KyQMacroDataValueTypeEnum::AXIS:
+    case KyQMacroDataValueTypeEnum::STRING:
+    case KyQMacroDataValueTypeEnum::STRING_LIST:
+        value = QString(valueText);
+        break;
+    case KyQMacroDataValueTypeEnum::BOOLEAN:
+        value = (valueText == VALUE_BOOL_TRUE);
+        break;
+    case KyQMacroDataValueTypeEnum::FLOAT:
+        value = static_cast<double>(valueText.toFloat());
+        break;
+    case KyQMacroDataValueTypeEnum::INTEGER:
+        value = valueText.toInt();
+        break;
+    case KyQMacroDataValueTypeEnum::MOUSE:
+        break;
     }
 
     auto* parameter = new KyQMacroCommandParameter(dataType, name, value);

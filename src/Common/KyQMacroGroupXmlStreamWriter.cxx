@@ -46,7 +46,8 @@ void KyQMacroGroupXmlStreamWriter::writeMacroToXML(const KyQMacro* macro)
     }
     m_xmlStreamWriter->writeStartElement(ELEMENT_MACRO);
     m_xmlStreamWriter->writeAttribute(ATTRIBUTE_NAME, macro->getName());
-    m_xmlStreamWriter->writeAttribute(ATTRIBUTE_SHORT_CUT_KEY, KyQMacroShortCutKeyEnum::toName(macro->getShortCutKey()));
+    m_xmlStreamWriter->writeAttribute(ATTRIBUTE_SHORT_CUT_KEY,
+                                      KyQMacroShortCutKeyEnum::toName(macro->getShortCutKey()));
     m_xmlStreamWriter->writeAttribute(ATTRIBUTE_UNIQUE_IDENTIFIER, macro->getUniqueIdentifier());
     m_xmlStreamWriter->writeTextElement(ELEMENT_DESCRIPTION, macro->getDescription());
     for (int32_t i = 0; i < macro->getNumberOfMacroCommands(); i++) {
@@ -62,7 +63,8 @@ void KyQMacroGroupXmlStreamWriter::writeMacroCommandToXML(const KyQMacroCommand*
     }
     m_xmlStreamWriter->writeStartElement(ELEMENT_MACRO_COMMAND);
     m_xmlStreamWriter->writeAttribute(ATTRIBUTE_NAME, command->getObjectName());
-    m_xmlStreamWriter->writeAttribute(ATTRIBUTE_COMMAND_TYPE, KyQMacroCommandTypeEnum::toName(command->getCommandType()));
+    m_xmlStreamWriter->writeAttribute(ATTRIBUTE_COMMAND_TYPE,
+                                      KyQMacroCommandTypeEnum::toName(command->getCommandType()));
     m_xmlStreamWriter->writeAttribute(ATTRIBUTE_WIDGET_TYPE, KyQMacroWidgetTypeEnum::toName(command->getWidgetType()));
     m_xmlStreamWriter->writeAttribute(ATTRIBUTE_VERSION, QString::number(command->getVersion()));
     m_xmlStreamWriter->writeAttribute(ATTRIBUTE_OBJECT_DESCRIPTIVE_NAME, command->getDescriptiveName());
@@ -83,26 +85,26 @@ void KyQMacroGroupXmlStreamWriter::writeMacroCommandToXML(const KyQMacroCommand*
         const QVariant value = parameter->getValue();
         AString valueText;
         switch (parameter->getDataType()) {
-            case KyQMacroDataValueTypeEnum::INVALID:
-            case KyQMacroDataValueTypeEnum::NONE:
-                break;
-            case KyQMacroDataValueTypeEnum::AXIS:
-            case KyQMacroDataValueTypeEnum::STRING:
-            case KyQMacroDataValueTypeEnum::STRING_LIST:
-                valueText = value.toString();
-                break;
-            case KyQMacroDataValueTypeEnum::BOOLEAN:
-                valueText = value.toBool() ? VALUE_BOOL_TRUE : VALUE_BOOL_FALSE;
-                break;
-            case KyQMacroDataValueTypeEnum::FLOAT:
-                valueText = QString::number(static_cast<double>(value.toFloat()), 'g', 6);
-                break;
-            case KyQMacroDataValueTypeEnum::INTEGER:
-                valueText = QString::number(value.toInt());
-                break;
-            case KyQMacroDataValueTypeEnum::MOUSE:
-                valueText = "MouseEvent";
-                break;
+        case KyQMacroDataValueTypeEnum::INVALID:
+        case KyQMacroDataValueTypeEnum::NONE:
+            break;
+        case KyQMacroDataValueTypeEnum::AXIS:
+        case KyQMacroDataValueTypeEnum::STRING:
+        case KyQMacroDataValueTypeEnum::STRING_LIST:
+            valueText = value.toString();
+            break;
+        case KyQMacroDataValueTypeEnum::BOOLEAN:
+            valueText = value.toBool() ? VALUE_BOOL_TRUE : VALUE_BOOL_FALSE;
+            break;
+        case KyQMacroDataValueTypeEnum::FLOAT:
+            valueText = QString::number(static_cast<double>(value.toFloat()), 'g', 6);
+            break;
+        case KyQMacroDataValueTypeEnum::INTEGER:
+            valueText = QString::number(value.toInt());
+            break;
+        case KyQMacroDataValueTypeEnum::MOUSE:
+            valueText = "MouseEvent";
+            break;
         }
         m_xmlStreamWriter->writeStartElement(ELEMENT_MACRO_COMMAND_PARAMETER);
         m_xmlStreamWriter->writeAttribute(ATTRIBUTE_MACRO_COMMAND_PARAMETER_DATA_TYPE,
@@ -131,8 +133,8 @@ void KyQMacroGroupXmlStreamWriter::writeMacroMouseEventInfo(const KyQMacroMouseE
                                       QString::number(mouseEventInfo->getWidgetHeight()));
     QString positions;
     for (int32_t i = 0; i < mouseEventInfo->getNumberOfLocalXY(); i++) {
-        positions += QString::number(mouseEventInfo->getLocalX(i)) + " " + QString::number(mouseEventInfo->getLocalY(i)) +
-                     " ";
+        positions +=
+            QString::number(mouseEventInfo->getLocalX(i)) + " " + QString::number(mouseEventInfo->getLocalY(i)) + " ";
     }
     m_xmlStreamWriter->writeCharacters(positions);
     m_xmlStreamWriter->writeEndElement();

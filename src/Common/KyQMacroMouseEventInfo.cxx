@@ -61,10 +61,9 @@ int32_t truncateToInt(const float value)
 }
 } // namespace
 
-void KyQMacroMouseEventInfo::getLocalPositionRescaledToWidgetSize(const int32_t widgetWidth,
-                                                                  const int32_t widgetHeight, const int32_t localX,
-                                                                  const int32_t localY, int32_t& xOut,
-                                                                  int32_t& yOut) const
+void KyQMacroMouseEventInfo::getLocalPositionRescaledToWidgetSize(const int32_t widgetWidth, const int32_t widgetHeight,
+                                                                  const int32_t localX, const int32_t localY,
+                                                                  int32_t& xOut, int32_t& yOut) const
 {
     xOut = localX;
     yOut = localY;

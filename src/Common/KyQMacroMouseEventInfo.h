@@ -32,8 +32,8 @@ public:
     int32_t getWidgetWidth() const { return m_widgetWidth; }
     int32_t getWidgetHeight() const { return m_widgetHeight; }
 
-    void getLocalPositionRescaledToWidgetSize(int32_t widgetWidth, int32_t widgetHeight, int32_t localX,
-                                              int32_t localY, int32_t& xOut, int32_t& yOut) const;
+    void getLocalPositionRescaledToWidgetSize(int32_t widgetWidth, int32_t widgetHeight, int32_t localX, int32_t localY,
+                                              int32_t& xOut, int32_t& yOut) const;
 
     AString toString() const override;
 

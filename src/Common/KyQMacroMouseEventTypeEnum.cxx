@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-KyQMacroMouseEventTypeEnum::KyQMacroMouseEventTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+KyQMacroMouseEventTypeEnum::KyQMacroMouseEventTypeEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                                       const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -18,8 +19,10 @@ const std::vector<KyQMacroMouseEventTypeEnum>& KyQMacroMouseEventTypeEnum::enumD
         std::vector<KyQMacroMouseEventTypeEnum> rows;
         int32_t integerCodeCounter = 0;
         rows.push_back(KyQMacroMouseEventTypeEnum(BUTTON_PRESS, integerCodeCounter++, "BUTTON_PRESS", "Button-Press"));
-        rows.push_back(KyQMacroMouseEventTypeEnum(BUTTON_RELEASE, integerCodeCounter++, "BUTTON_RELEASE", "Button-Release"));
-        rows.push_back(KyQMacroMouseEventTypeEnum(DOUBLE_CLICKED, integerCodeCounter++, "DOUBLE_CLICKED", "Double-Clicked"));
+        rows.push_back(
+            KyQMacroMouseEventTypeEnum(BUTTON_RELEASE, integerCodeCounter++, "BUTTON_RELEASE", "Button-Release"));
+        rows.push_back(
+            KyQMacroMouseEventTypeEnum(DOUBLE_CLICKED, integerCodeCounter++, "DOUBLE_CLICKED", "Double-Clicked"));
         rows.push_back(KyQMacroMouseEventTypeEnum(MOVE, integerCodeCounter++, "MOVE", "Move"));
         return rows;
     }();
@@ -39,7 +42,8 @@ AString KyQMacroMouseEventTypeEnum::toName(Enum enumValue)
 
 KyQMacroMouseEventTypeEnum::Enum KyQMacroMouseEventTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroMouseEventTypeEnum::enumValue, &KyQMacroMouseEventTypeEnum::name, name, BUTTON_PRESS, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroMouseEventTypeEnum::enumValue,
+                                    &KyQMacroMouseEventTypeEnum::name, name, BUTTON_PRESS, isValidOut);
 }
 
 AString KyQMacroMouseEventTypeEnum::toGuiName(Enum enumValue)
@@ -50,7 +54,8 @@ AString KyQMacroMouseEventTypeEnum::toGuiName(Enum enumValue)
 
 KyQMacroMouseEventTypeEnum::Enum KyQMacroMouseEventTypeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroMouseEventTypeEnum::enumValue, &KyQMacroMouseEventTypeEnum::guiName, guiName, BUTTON_PRESS, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroMouseEventTypeEnum::enumValue,
+                                    &KyQMacroMouseEventTypeEnum::guiName, guiName, BUTTON_PRESS, isValidOut);
 }
 
 int32_t KyQMacroMouseEventTypeEnum::toIntegerCode(Enum enumValue)
@@ -59,10 +64,11 @@ int32_t KyQMacroMouseEventTypeEnum::toIntegerCode(Enum enumValue)
     return (row != nullptr) ? row->integerCode : -1;
 }
 
-KyQMacroMouseEventTypeEnum::Enum KyQMacroMouseEventTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+KyQMacroMouseEventTypeEnum::Enum KyQMacroMouseEventTypeEnum::fromIntegerCode(const int32_t integerCode,
+                                                                             bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroMouseEventTypeEnum::enumValue, &KyQMacroMouseEventTypeEnum::integerCode, integerCode, BUTTON_PRESS,
-                                    isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroMouseEventTypeEnum::enumValue,
+                                    &KyQMacroMouseEventTypeEnum::integerCode, integerCode, BUTTON_PRESS, isValidOut);
 }
 
 void KyQMacroMouseEventTypeEnum::getAllEnums(std::vector<Enum>& allEnums)

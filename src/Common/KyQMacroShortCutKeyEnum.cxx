@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-KyQMacroShortCutKeyEnum::KyQMacroShortCutKeyEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+KyQMacroShortCutKeyEnum::KyQMacroShortCutKeyEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                                 const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -72,7 +73,8 @@ AString KyQMacroShortCutKeyEnum::toName(Enum enumValue)
 
 KyQMacroShortCutKeyEnum::Enum KyQMacroShortCutKeyEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroShortCutKeyEnum::enumValue, &KyQMacroShortCutKeyEnum::name, name, Key_None, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroShortCutKeyEnum::enumValue, &KyQMacroShortCutKeyEnum::name,
+                                    name, Key_None, isValidOut);
 }
 
 AString KyQMacroShortCutKeyEnum::toGuiName(Enum enumValue)
@@ -83,7 +85,8 @@ AString KyQMacroShortCutKeyEnum::toGuiName(Enum enumValue)
 
 KyQMacroShortCutKeyEnum::Enum KyQMacroShortCutKeyEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroShortCutKeyEnum::enumValue, &KyQMacroShortCutKeyEnum::guiName, guiName, Key_None, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroShortCutKeyEnum::enumValue, &KyQMacroShortCutKeyEnum::guiName,
+                                    guiName, Key_None, isValidOut);
 }
 
 int32_t KyQMacroShortCutKeyEnum::toIntegerCode(Enum enumValue)
@@ -94,8 +97,8 @@ int32_t KyQMacroShortCutKeyEnum::toIntegerCode(Enum enumValue)
 
 KyQMacroShortCutKeyEnum::Enum KyQMacroShortCutKeyEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroShortCutKeyEnum::enumValue, &KyQMacroShortCutKeyEnum::integerCode, integerCode, Key_None,
-                                    isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroShortCutKeyEnum::enumValue,
+                                    &KyQMacroShortCutKeyEnum::integerCode, integerCode, Key_None, isValidOut);
 }
 
 void KyQMacroShortCutKeyEnum::getAllEnums(std::vector<Enum>& allEnums)

@@ -4,7 +4,8 @@
 
 using namespace pelio;
 
-KyQMacroStandardItemTypeEnum::KyQMacroStandardItemTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+KyQMacroStandardItemTypeEnum::KyQMacroStandardItemTypeEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                                           const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -37,7 +38,8 @@ AString KyQMacroStandardItemTypeEnum::toName(Enum enumValue)
 
 KyQMacroStandardItemTypeEnum::Enum KyQMacroStandardItemTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroStandardItemTypeEnum::enumValue, &KyQMacroStandardItemTypeEnum::name, name, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroStandardItemTypeEnum::enumValue,
+                                    &KyQMacroStandardItemTypeEnum::name, name, INVALID, isValidOut);
 }
 
 AString KyQMacroStandardItemTypeEnum::toGuiName(Enum enumValue)
@@ -48,7 +50,8 @@ AString KyQMacroStandardItemTypeEnum::toGuiName(Enum enumValue)
 
 KyQMacroStandardItemTypeEnum::Enum KyQMacroStandardItemTypeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroStandardItemTypeEnum::enumValue, &KyQMacroStandardItemTypeEnum::guiName, guiName, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroStandardItemTypeEnum::enumValue,
+                                    &KyQMacroStandardItemTypeEnum::guiName, guiName, INVALID, isValidOut);
 }
 
 int32_t KyQMacroStandardItemTypeEnum::toIntegerCode(Enum enumValue)
@@ -57,10 +60,11 @@ int32_t KyQMacroStandardItemTypeEnum::toIntegerCode(Enum enumValue)
     return (row != nullptr) ? row->integerCode : -1;
 }
 
-KyQMacroStandardItemTypeEnum::Enum KyQMacroStandardItemTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+KyQMacroStandardItemTypeEnum::Enum KyQMacroStandardItemTypeEnum::fromIntegerCode(const int32_t integerCode,
+                                                                                 bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroStandardItemTypeEnum::enumValue, &KyQMacroStandardItemTypeEnum::integerCode, integerCode, INVALID,
-                                    isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroStandardItemTypeEnum::enumValue,
+                                    &KyQMacroStandardItemTypeEnum::integerCode, integerCode, INVALID, isValidOut);
 }
 
 void KyQMacroStandardItemTypeEnum::getAllEnums(std::vector<Enum>& allEnums)

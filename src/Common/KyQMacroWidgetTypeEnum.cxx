@@ -9,7 +9,8 @@
 
 using namespace pelio;
 
-KyQMacroWidgetTypeEnum::KyQMacroWidgetTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName)
+KyQMacroWidgetTypeEnum::KyQMacroWidgetTypeEnum(Enum enumValue, int32_t integerCode, const AString& name,
+                                               const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -24,25 +25,30 @@ const std::vector<KyQMacroWidgetTypeEnum>& KyQMacroWidgetTypeEnum::enumData()
         int32_t integerCodeCounter = 0;
         rows.push_back(KyQMacroWidgetTypeEnum(INVALID, integerCodeCounter++, "INVALID", "Invalid"));
         rows.push_back(KyQMacroWidgetTypeEnum(ACTION, integerCodeCounter++, "ACTION", "QAction"));
-        rows.push_back(KyQMacroWidgetTypeEnum(ACTION_CHECKABLE, integerCodeCounter++, "ACTION_CHECKABLE", "QActionCheckable"));
+        rows.push_back(
+            KyQMacroWidgetTypeEnum(ACTION_CHECKABLE, integerCodeCounter++, "ACTION_CHECKABLE", "QActionCheckable"));
         rows.push_back(KyQMacroWidgetTypeEnum(ACTION_GROUP, integerCodeCounter++, "ACTION_GROUP", "QActionGroup"));
         rows.push_back(KyQMacroWidgetTypeEnum(BUTTON_GROUP, integerCodeCounter++, "BUTTON_GROUP", "QButtonGroup"));
         rows.push_back(KyQMacroWidgetTypeEnum(CHECK_BOX, integerCodeCounter++, "CHECK_BOX", "QCheckBox"));
         rows.push_back(KyQMacroWidgetTypeEnum(COMBO_BOX, integerCodeCounter++, "COMBO_BOX", "QComboBox"));
-        rows.push_back(KyQMacroWidgetTypeEnum(DOUBLE_SPIN_BOX, integerCodeCounter++, "DOUBLE_SPIN_BOX", "QDoubleSpinBox"));
+        rows.push_back(
+            KyQMacroWidgetTypeEnum(DOUBLE_SPIN_BOX, integerCodeCounter++, "DOUBLE_SPIN_BOX", "QDoubleSpinBox"));
         rows.push_back(KyQMacroWidgetTypeEnum(LINE_EDIT, integerCodeCounter++, "LINE_EDIT", "QLineEdit"));
         rows.push_back(KyQMacroWidgetTypeEnum(LIST_WIDGET, integerCodeCounter++, "LIST_WIDGET", "QListWidget"));
-        rows.push_back(KyQMacroWidgetTypeEnum(MACRO_WIDGET_ACTION, integerCodeCounter++, "MACRO_WIDGET_ACTION", "pelio::KyQMacroWidgetAction"));
+        rows.push_back(KyQMacroWidgetTypeEnum(MACRO_WIDGET_ACTION, integerCodeCounter++, "MACRO_WIDGET_ACTION",
+                                              "pelio::KyQMacroWidgetAction"));
         rows.push_back(KyQMacroWidgetTypeEnum(MENU, integerCodeCounter++, "MENU", "QMenu"));
         rows.push_back(KyQMacroWidgetTypeEnum(PUSH_BUTTON, integerCodeCounter++, "PUSH_BUTTON", "QPushButton"));
-        rows.push_back(KyQMacroWidgetTypeEnum(PUSH_BUTTON_CHECKABLE, integerCodeCounter++, "PUSH_BUTTON_CHECKABLE", "QPushButtonCheckable"));
+        rows.push_back(KyQMacroWidgetTypeEnum(PUSH_BUTTON_CHECKABLE, integerCodeCounter++, "PUSH_BUTTON_CHECKABLE",
+                                              "QPushButtonCheckable"));
         rows.push_back(KyQMacroWidgetTypeEnum(RADIO_BUTTON, integerCodeCounter++, "RADIO_BUTTON", "QRadioButton"));
         rows.push_back(KyQMacroWidgetTypeEnum(SLIDER, integerCodeCounter++, "SLIDER", "QSlider"));
         rows.push_back(KyQMacroWidgetTypeEnum(SPIN_BOX, integerCodeCounter++, "SPIN_BOX", "QSpinBox"));
         rows.push_back(KyQMacroWidgetTypeEnum(TAB_BAR, integerCodeCounter++, "TAB_BAR", "QTabBar"));
         rows.push_back(KyQMacroWidgetTypeEnum(TAB_WIDGET, integerCodeCounter++, "TAB_WIDGET", "QTabWidget"));
         rows.push_back(KyQMacroWidgetTypeEnum(TOOL_BUTTON, integerCodeCounter++, "TOOL_BUTTON", "QToolButton"));
-        rows.push_back(KyQMacroWidgetTypeEnum(TOOL_BUTTON_CHECKABLE, integerCodeCounter++, "TOOL_BUTTON_CHECKABLE", "QToolButtonCheckable"));
+        rows.push_back(KyQMacroWidgetTypeEnum(TOOL_BUTTON_CHECKABLE, integerCodeCounter++, "TOOL_BUTTON_CHECKABLE",
+                                              "QToolButtonCheckable"));
         return rows;
     }();
     return table;
@@ -61,7 +67,8 @@ AString KyQMacroWidgetTypeEnum::toName(Enum enumValue)
 
 KyQMacroWidgetTypeEnum::Enum KyQMacroWidgetTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroWidgetTypeEnum::enumValue, &KyQMacroWidgetTypeEnum::name, name, INVALID, isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroWidgetTypeEnum::enumValue, &KyQMacroWidgetTypeEnum::name, name,
+                                    INVALID, isValidOut);
 }
 
 AString KyQMacroWidgetTypeEnum::toGuiName(Enum enumValue)
@@ -118,8 +125,8 @@ int32_t KyQMacroWidgetTypeEnum::toIntegerCode(Enum enumValue)
 
 KyQMacroWidgetTypeEnum::Enum KyQMacroWidgetTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &KyQMacroWidgetTypeEnum::enumValue, &KyQMacroWidgetTypeEnum::integerCode, integerCode, INVALID,
-                                    isValidOut);
+    return EnumLookupHelper::lookup(enumData(), &KyQMacroWidgetTypeEnum::enumValue,
+                                    &KyQMacroWidgetTypeEnum::integerCode, integerCode, INVALID, isValidOut);
 }
 
 void KyQMacroWidgetTypeEnum::getAllEnums(std::vector<Enum>& allEnums)

@@ -21,8 +21,8 @@ using namespace pelio;
 namespace {
 
 /* Transfers are split so that huge counts fit interfaces that take limited lengths. */
-const int64_t COMPRESSED_CHUNK = 67108864;  // 64 MiB
-const int64_t PLAIN_CHUNK = 1073741824;     // 1 GiB
+const int64_t COMPRESSED_CHUNK = 67108864; // 64 MiB
+const int64_t PLAIN_CHUNK = 1073741824;    // 1 GiB
 
 /* Larger than zlib's default buffer: fewer system calls on big image files. */
 const unsigned ZLIB_BUFFER_SIZE = 131072;
@@ -137,14 +137,14 @@ void PelioBinaryFile::ZFileImpl::open(const QString& filename, const OpenMode& o
     m_fileName = filename;
     const char* mode = nullptr;
     switch (opmode) {
-        case READ:
-            mode = "rb";
-            break;
-        case WRITE_TRUNCATE:
-            mode = "wb";
-            break;
-        default:
-            throw DataFileException("compressed file only supports READ and WRITE_TRUNCATE modes");
+    case READ:
+        mode = "rb";
+        break;
+    case WRITE_TRUNCATE:
+        mode = "wb";
+        break;
+    default:
+        throw DataFileException("compressed file only supports READ and WRITE_TRUNCATE modes");
     }
     if (opmode == WRITE_TRUNCATE) {
         removeExistingFile(filename);
@@ -273,9 +273,12 @@ void PelioBinaryFile::QFileImpl::open(const QString& filename, const OpenMode& o
         removeExistingFile(filename);
     }
     QIODevice::OpenMode qtMode = QIODevice::NotOpen;
-    if (opmode & READ_BIT) qtMode |= QIODevice::ReadOnly;
-    if (opmode & WRITE_BIT) qtMode |= QIODevice::WriteOnly;
-    if (opmode & TRUNCATE_BIT) qtMode |= QIODevice::Truncate;
+    if (opmode & READ_BIT)
+        qtMode |= QIODevice::ReadOnly;
+    if (opmode & WRITE_BIT)
+        qtMode |= QIODevice::WriteOnly;
+    if (opmode & TRUNCATE_BIT)
+        qtMode |= QIODevice::Truncate;
     if (!m_file.open(qtMode)) {
         if (fileExists(filename)) {
             if (m_file.error() == QFileDevice::ResourceError) {
@@ -301,7 +304,8 @@ void PelioBinaryFile::QFileImpl::close()
         return;
     }
     if (!m_file.flush()) {
-        throw DataFileException("failed to flush file '" + m_file.fileName() + "' before closing, data may be corrupted");
+        throw DataFileException("failed to flush file '" + m_file.fileName() +
+                                "' before closing, data may be corrupted");
     }
     m_file.close();
 }
@@ -363,8 +367,7 @@ void PelioBinaryFile::QFileImpl::write(const void* dataIn, const int64_t& count)
         total += put;
     }
     if (total < count) {
-        throw DataFileException("failed to write file '" + m_fileName + "'.  Tried to write " +
-                                QString::number(count) + " bytes but actually wrote " + QString::number(total) +
-                                " bytes.");
+        throw DataFileException("failed to write file '" + m_fileName + "'.  Tried to write " + QString::number(count) +
+                                " bytes but actually wrote " + QString::number(total) + " bytes.");
     }
 }

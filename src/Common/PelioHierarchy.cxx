@@ -110,7 +110,10 @@ void PelioHierarchy::Item::QSIModelHelper(QStandardItem* parent) const
     }
 }
 
-PelioHierarchy::PelioHierarchy() { m_allNames.insert(AString()); }
+PelioHierarchy::PelioHierarchy()
+{
+    m_allNames.insert(AString());
+}
 
 void PelioHierarchy::clear()
 {

@@ -166,8 +166,8 @@ void PelioTemporaryFile::writeFile(const AString& filename)
     const int64_t written = file.write(data);
     if (written != data.size()) {
         file.cancelWriting();
-        throw DataFileException(filename, "  Tried to write " + AString::number(data.size()) + " bytes to file but only wrote " +
-                                              AString::number(written) + " bytes.");
+        throw DataFileException(filename, "  Tried to write " + AString::number(data.size()) +
+                                              " bytes to file but only wrote " + AString::number(written) + " bytes.");
     }
     if (!file.commit()) {
         throw DataFileException(filename, "Unable to finish writing the file: " + file.errorString());

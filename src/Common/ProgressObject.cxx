@@ -128,18 +128,18 @@ void ProgressObject::announce(Announce what)
 {
     EventProgressUpdate event(this);
     switch (what) {
-        case Announce::STARTED:
-            event.setStarting(true);
-            break;
-        case Announce::TASK:
-            event.setTaskChanged(true);
-            break;
-        case Announce::AMOUNT:
-            event.setAmountChanged(true);
-            break;
-        case Announce::FINISHED:
-            event.setFinished(true);
-            break;
+    case Announce::STARTED:
+        event.setStarting(true);
+        break;
+    case Announce::TASK:
+        event.setTaskChanged(true);
+        break;
+    case Announce::AMOUNT:
+        event.setAmountChanged(true);
+        break;
+    case Announce::FINISHED:
+        event.setFinished(true);
+        break;
     }
     /* no event manager (a program that shows no progress) means nobody to tell */
     EventManager* eventManager = EventManager::get();
@@ -148,8 +148,7 @@ void ProgressObject::announce(Announce what)
     }
 }
 
-LevelProgress::LevelProgress(ProgressObject* myProgObj, float finishedProgress, float internalWeight,
-                             float resolution)
+LevelProgress::LevelProgress(ProgressObject* myProgObj, float finishedProgress, float internalWeight, float resolution)
     : m_finishedProgress(finishedProgress), m_resolution(std::max(resolution, 0.001f)), m_progObj(myProgObj)
 {
     if (m_progObj != nullptr) {

@@ -18,8 +18,7 @@ QxtCsvModel::QxtCsvModel(QObject* parent) : QAbstractTableModel(parent), m_priva
     m_private->QXT_setPublic(this);
 }
 
-QxtCsvModel::QxtCsvModel(QIODevice* file, QObject* parent, bool withHeader, QChar separator)
-    : QxtCsvModel(parent)
+QxtCsvModel::QxtCsvModel(QIODevice* file, QObject* parent, bool withHeader, QChar separator) : QxtCsvModel(parent)
 {
     setSource(file, withHeader, separator);
 }
@@ -74,8 +73,7 @@ bool QxtCsvModel::setData(const QModelIndex& index, const QVariant& data, int ro
     if (!isTextRole(role)) {
         return false;
     }
-    if ((index.row() < 0) || (index.row() >= rowCount()) || (index.column() < 0) ||
-        (index.column() >= columnCount())) {
+    if ((index.row() < 0) || (index.row() >= rowCount()) || (index.column() < 0) || (index.column() >= columnCount())) {
         return false;
     }
     QString& row = m_private->csvData[index.row()];
@@ -91,8 +89,7 @@ bool QxtCsvModel::setData(const QModelIndex& index, const QVariant& data, int ro
 
 QVariant QxtCsvModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if ((orientation == Qt::Horizontal) && isTextRole(role) && (section >= 0) &&
-        (section < m_private->header.size())) {
+    if ((orientation == Qt::Horizontal) && isTextRole(role) && (section >= 0) && (section < m_private->header.size())) {
         return m_private->header[section];
     }
     return QAbstractTableModel::headerData(section, orientation, role);
@@ -272,9 +269,8 @@ void QxtCsvModel::toCSV(QIODevice* dest, bool withHeader, QChar separator)
         return line + QChar('\n');
     };
     if (withHeader) {
-        const QString line = quotedLine([&](int c) {
-            return (c < m_private->header.size()) ? m_private->header[c] : QString();
-        });
+        const QString line =
+            quotedLine([&](int c) { return (c < m_private->header.size()) ? m_private->header[c] : QString(); });
         dest->write(line.toLatin1());
     }
     for (int r = 0; r < rows; r++) {

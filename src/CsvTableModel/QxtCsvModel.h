@@ -9,8 +9,7 @@ class QIODevice;
 class QxtCsvModel;
 
 /// Small base of private implementation objects: a back pointer to the public object.
-template <typename PUB>
-class QxtPrivate
+template <typename PUB> class QxtPrivate
 {
 public:
     virtual ~QxtPrivate() = default;

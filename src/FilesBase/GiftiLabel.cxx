@@ -42,8 +42,8 @@ GiftiLabel::GiftiLabel(const int32_t key, const AString& name, const float red, 
     m_z = z;
 }
 
-GiftiLabel::GiftiLabel(const int32_t key, const AString& name, const double red, const double green,
-                       const double blue, const double alpha)
+GiftiLabel::GiftiLabel(const int32_t key, const AString& name, const double red, const double green, const double blue,
+                       const double alpha)
     : GiftiLabel(key, name, static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
                  static_cast<float>(alpha))
 {
@@ -149,11 +149,20 @@ AString GiftiLabel::toString() const
            g(m_blue) + "," + g(m_alpha) + "," + g(m_x) + "," + g(m_y) + "," + g(m_z) + ") ";
 }
 
-void GiftiLabel::setModified() { m_modifiedFlag = true; }
+void GiftiLabel::setModified()
+{
+    m_modifiedFlag = true;
+}
 
-void GiftiLabel::clearModified() { m_modifiedFlag = false; }
+void GiftiLabel::clearModified()
+{
+    m_modifiedFlag = false;
+}
 
-bool GiftiLabel::isModified() const { return m_modifiedFlag; }
+bool GiftiLabel::isModified() const
+{
+    return m_modifiedFlag;
+}
 
 void GiftiLabel::setKey(const int32_t key)
 {

@@ -44,7 +44,10 @@ GiftiLabelTable& GiftiLabelTable::operator=(const GiftiLabelTable& glt)
     return *this;
 }
 
-GiftiLabelTable::~GiftiLabelTable() { deleteAllLabels(); }
+GiftiLabelTable::~GiftiLabelTable()
+{
+    deleteAllLabels();
+}
 
 void GiftiLabelTable::copyHelperGiftiLabelTable(const GiftiLabelTable& glt)
 {
@@ -85,7 +88,10 @@ AString GiftiLabelTable::toString() const
     return s;
 }
 
-void GiftiLabelTable::setModified() { m_modifiedFlag = true; }
+void GiftiLabelTable::setModified()
+{
+    m_modifiedFlag = true;
+}
 
 void GiftiLabelTable::clearModified()
 {
@@ -123,8 +129,8 @@ int32_t GiftiLabelTable::addLabelPrivate(const GiftiLabel* glIn, const bool erro
             key = labelKey;
         }
     } else if (key != labelKey) {
-        PelioLogWarning("merging keys for label '" + name + "' from key " + AString::number(labelKey) +
-                          " to key " + AString::number(key));
+        PelioLogWarning("merging keys for label '" + name + "' from key " + AString::number(labelKey) + " to key " +
+                        AString::number(key));
     }
 
     if (key == GiftiLabel::s_invalidLabelKey) {
@@ -134,8 +140,7 @@ int32_t GiftiLabelTable::addLabelPrivate(const GiftiLabel* glIn, const bool erro
                                  "', please fix this and any additional conflicts with a label-modify-keys command, "
                                  "or an option in this command, if available");
         }
-        PelioLogWarning("conflicting key value for label '" + name + "' reassigned to key " +
-                          AString::number(newKey));
+        PelioLogWarning("conflicting key value for label '" + name + "' reassigned to key " + AString::number(newKey));
         GiftiLabel* gl = new GiftiLabel(*glIn);
         gl->setKey(newKey);
         m_labelsMap.insert(std::make_pair(newKey, gl));
@@ -171,8 +176,8 @@ int32_t GiftiLabelTable::addLabel(const AString& labelName, const double red, co
                     static_cast<float>(alpha));
 }
 
-int32_t GiftiLabelTable::addLabel(const AString& labelName, const int32_t red, const int32_t green,
-                                  const int32_t blue, const int32_t alpha)
+int32_t GiftiLabelTable::addLabel(const AString& labelName, const int32_t red, const int32_t green, const int32_t blue,
+                                  const int32_t alpha)
 {
     const GiftiLabel gl(generateUnusedKey(), labelName, red, green, blue, alpha);
     return addLabel(&gl, false);
@@ -338,11 +343,11 @@ void GiftiLabelTable::resetLabelCounts()
 
 void GiftiLabelTable::createLabelsForKeys(const std::set<int32_t>& newKeys)
 {
-    static const float colors[17][3] = {
-        {1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.5f}, {1.0f, 0.0f, 1.0f}, {1.0f, 0.5f, 0.0f}, {1.0f, 0.5f, 0.5f},
-        {1.0f, 0.5f, 1.0f}, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f}, {0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.5f},
-        {0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 1.0f}, {0.5f, 1.0f, 0.0f},
-        {0.5f, 1.0f, 0.5f}, {0.5f, 1.0f, 1.0f}};
+    static const float colors[17][3] = {{1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.5f}, {1.0f, 0.0f, 1.0f}, {1.0f, 0.5f, 0.0f},
+                                        {1.0f, 0.5f, 0.5f}, {1.0f, 0.5f, 1.0f}, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f},
+                                        {0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.0f},
+                                        {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 1.0f}, {0.5f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.5f},
+                                        {0.5f, 1.0f, 1.0f}};
     int64_t nameCounter = 0;
     int32_t colorPosition = 0;
     for (const int32_t key : newKeys) {
@@ -371,11 +376,10 @@ void GiftiLabelTable::changeLabelKey(const int32_t currentKey, const int32_t new
 {
     if (m_labelsMap.find(currentKey) == m_labelsMap.end()) {
         if (PelioLogIsSevere()) {
-            PelioLogger::logger->log(LogLevelEnum::SEVERE,
-                                     "void pelio::GiftiLabelTable::changeLabelKey(const int32_t, const int32_t)",
-                                     __FILE__, __LINE__,
-                                     "Attempting to change label key for non-existent label with key=" +
-                                         AString::number(currentKey));
+            PelioLogger::logger->log(
+                LogLevelEnum::SEVERE, "void pelio::GiftiLabelTable::changeLabelKey(const int32_t, const int32_t)",
+                __FILE__, __LINE__,
+                "Attempting to change label key for non-existent label with key=" + AString::number(currentKey));
         }
         return;
     }
@@ -506,7 +510,10 @@ void GiftiLabelTable::getLabelColor(const int32_t key, float rgbaOut[4]) const
     }
 }
 
-int32_t GiftiLabelTable::getNumberOfLabels() const { return static_cast<int32_t>(m_labelsMap.size()); }
+int32_t GiftiLabelTable::getNumberOfLabels() const
+{
+    return static_cast<int32_t>(m_labelsMap.size());
+}
 
 std::set<int32_t> GiftiLabelTable::getKeys() const
 {
@@ -556,7 +563,10 @@ bool GiftiLabelTable::hasMedialWallLabel() const
     return false;
 }
 
-const PelioHierarchy& GiftiLabelTable::getHierarchy() const { return m_hierarchy.get(); }
+const PelioHierarchy& GiftiLabelTable::getHierarchy() const
+{
+    return m_hierarchy.get();
+}
 
 void GiftiLabelTable::setHierarchy(const PelioHierarchy& hierarchy)
 {
@@ -570,8 +580,7 @@ void GiftiLabelTable::clearHierarchy()
     setModified();
 }
 
-bool GiftiLabelTable::matches(const GiftiLabelTable& glt, const bool checkColorsFlag,
-                              const bool checkCoordsFlag) const
+bool GiftiLabelTable::matches(const GiftiLabelTable& glt, const bool checkColorsFlag, const bool checkCoordsFlag) const
 {
     if (m_labelsMap.size() != glt.m_labelsMap.size()) {
         return false;
@@ -766,5 +775,5 @@ void GiftiLabelTable::issueLabelKeyZeroWarning(const AString& name) const
         return;
     }
     PelioLogFine("Label with key=0 overridden with name \"" + name +
-                   "\".  This label is typically \"???\" or \"unknown\".");
+                 "\".  This label is typically \"???\" or \"unknown\".");
 }

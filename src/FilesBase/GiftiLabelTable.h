@@ -38,8 +38,7 @@ public:
     void clear();
 
     int32_t addLabel(const GiftiLabel* glIn, const bool errorOnLabelConflict = false);
-    int32_t addLabel(const AString& labelName, const float red, const float green, const float blue,
-                     const float alpha);
+    int32_t addLabel(const AString& labelName, const float red, const float green, const float blue, const float alpha);
     int32_t addLabel(const AString& labelName, const double red, const double green, const double blue,
                      const double alpha);
     int32_t addLabel(const AString& labelName, const int32_t red, const int32_t green, const int32_t blue,

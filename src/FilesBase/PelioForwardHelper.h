@@ -5,8 +5,7 @@ namespace pelio {
 /// Owning holder that lets a header name the held type through a forward declaration only.
 /// The object is created with its default constructor on first access, also through a const holder.
 /// Code that copies or destroys a holder must see the complete type.
-template <typename T>
-class PelioForwardHelper
+template <typename T> class PelioForwardHelper
 {
 public:
     PelioForwardHelper() {}

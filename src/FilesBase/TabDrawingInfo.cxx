@@ -10,7 +10,10 @@ TabDrawingInfo::TabDrawingInfo(PelioMappableDataFile* mapFile, const int32_t map
 {
 }
 
-TabDrawingInfo::TabDrawingInfo(const TabDrawingInfo& obj) : PelioObject(obj) { copyHelperTabDrawingInfo(obj); }
+TabDrawingInfo::TabDrawingInfo(const TabDrawingInfo& obj) : PelioObject(obj)
+{
+    copyHelperTabDrawingInfo(obj);
+}
 
 TabDrawingInfo& TabDrawingInfo::operator=(const TabDrawingInfo& obj)
 {
@@ -32,4 +35,7 @@ void TabDrawingInfo::copyHelperTabDrawingInfo(const TabDrawingInfo& obj)
     m_tabIndex = obj.m_tabIndex;
 }
 
-AString TabDrawingInfo::toString() const { return "TabDrawingInfo"; }
+AString TabDrawingInfo::toString() const
+{
+    return "TabDrawingInfo";
+}

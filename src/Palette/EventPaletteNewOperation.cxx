@@ -56,8 +56,8 @@ FunctionResult EventPaletteNewOperation::errorFlagResult(const EventPaletteNewOp
     return FunctionResult::ok();
 }
 
-FunctionResultValue<const PaletteNew*> EventPaletteNewOperation::firstPaletteResult(
-    const EventPaletteNewOperation& event, const AString& defaultMessage)
+FunctionResultValue<const PaletteNew*>
+EventPaletteNewOperation::firstPaletteResult(const EventPaletteNewOperation& event, const AString& defaultMessage)
 {
     if (!event.m_palettes.empty()) {
         return FunctionResultValue<const PaletteNew*>(event.m_palettes.front(), AString(), true);
@@ -101,8 +101,9 @@ FunctionResultValue<const PaletteNew*> EventPaletteNewOperation::readPalette(con
     return firstPaletteResult(event, "Failed to read palette.");
 }
 
-FunctionResultValue<const PaletteNew*> EventPaletteNewOperation::createNewPalette(
-    const AString& name, const int32_t numberOfPositiveControlPoints, const int32_t numberOfNegativeControlPoints)
+FunctionResultValue<const PaletteNew*>
+EventPaletteNewOperation::createNewPalette(const AString& name, const int32_t numberOfPositiveControlPoints,
+                                           const int32_t numberOfNegativeControlPoints)
 {
     EventPaletteNewOperation event(Operation::NEW_PALETTE);
     event.setNewPaletteInfo(name, numberOfPositiveControlPoints, numberOfNegativeControlPoints);

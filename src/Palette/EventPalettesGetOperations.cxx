@@ -12,7 +12,10 @@ EventPalettesGetOperations::EventPalettesGetOperations(const Operation operation
 
 EventPalettesGetOperations::~EventPalettesGetOperations() = default;
 
-void EventPalettesGetOperations::addPalette(const PaletteBase* palette) { m_palettes.push_back(palette); }
+void EventPalettesGetOperations::addPalette(const PaletteBase* palette)
+{
+    m_palettes.push_back(palette);
+}
 
 void EventPalettesGetOperations::send(EventPalettesGetOperations& event)
 {
@@ -37,16 +40,16 @@ std::vector<const PaletteBase*> EventPalettesGetOperations::getAllPalettes(const
             continue;
         }
         switch (p->getPaletteDesignType()) {
-            case PaletteDesignTypeEnum::PALETTE_DESIGN_NEW:
-                if (keepNewPalettes) {
-                    newPalettes.push_back(p);
-                }
-                break;
-            case PaletteDesignTypeEnum::PALETTE_DESIGN_LEGACY:
-                if (keepLegacyPalettes) {
-                    legacyPalettes.push_back(p);
-                }
-                break;
+        case PaletteDesignTypeEnum::PALETTE_DESIGN_NEW:
+            if (keepNewPalettes) {
+                newPalettes.push_back(p);
+            }
+            break;
+        case PaletteDesignTypeEnum::PALETTE_DESIGN_LEGACY:
+            if (keepLegacyPalettes) {
+                legacyPalettes.push_back(p);
+            }
+            break;
         }
     }
     if (sortingType == SortingType::SORTED_BY_NAME) {

@@ -43,7 +43,10 @@ void Palette::copyPoints(const Palette& o)
     }
 }
 
-AString Palette::getDefaultPaletteName() { return ROY_BIG_BL_PALETTE_NAME; }
+AString Palette::getDefaultPaletteName()
+{
+    return ROY_BIG_BL_PALETTE_NAME;
+}
 
 void Palette::setName(const AString& name)
 {

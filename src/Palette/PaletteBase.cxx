@@ -18,7 +18,10 @@ PaletteBase& PaletteBase::operator=(const PaletteBase& o)
 
 PaletteBase::~PaletteBase() {}
 
-AString PaletteBase::toString() const { return "PaletteBase"; }
+AString PaletteBase::toString() const
+{
+    return "PaletteBase";
+}
 
 void PaletteBase::sortByName(std::vector<const PaletteBase*>& palettes)
 {

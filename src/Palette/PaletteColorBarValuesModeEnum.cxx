@@ -10,7 +10,8 @@ std::vector<PaletteColorBarValuesModeEnum> PaletteColorBarValuesModeEnum::enumDa
 bool PaletteColorBarValuesModeEnum::initializedFlag = false;
 int32_t PaletteColorBarValuesModeEnum::integerCodeCounter = 0;
 
-PaletteColorBarValuesModeEnum::PaletteColorBarValuesModeEnum(const Enum enumValue, const AString& name, const AString& guiName)
+PaletteColorBarValuesModeEnum::PaletteColorBarValuesModeEnum(const Enum enumValue, const AString& name,
+                                                             const AString& guiName)
     : enumValue(enumValue), integerCode(integerCodeCounter++), name(name), guiName(guiName)
 {
 }
@@ -57,19 +58,23 @@ int32_t PaletteColorBarValuesModeEnum::toIntegerCode(Enum enumValue)
 PaletteColorBarValuesModeEnum::Enum PaletteColorBarValuesModeEnum::fromName(const AString& name, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteColorBarValuesModeEnum::enumValue, &PaletteColorBarValuesModeEnum::name, name, DATA, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteColorBarValuesModeEnum::enumValue,
+                                    &PaletteColorBarValuesModeEnum::name, name, DATA, isValidOut);
 }
 
 PaletteColorBarValuesModeEnum::Enum PaletteColorBarValuesModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteColorBarValuesModeEnum::enumValue, &PaletteColorBarValuesModeEnum::guiName, guiName, DATA, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteColorBarValuesModeEnum::enumValue,
+                                    &PaletteColorBarValuesModeEnum::guiName, guiName, DATA, isValidOut);
 }
 
-PaletteColorBarValuesModeEnum::Enum PaletteColorBarValuesModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+PaletteColorBarValuesModeEnum::Enum PaletteColorBarValuesModeEnum::fromIntegerCode(const int32_t integerCode,
+                                                                                   bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteColorBarValuesModeEnum::enumValue, &PaletteColorBarValuesModeEnum::integerCode, integerCode, DATA, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteColorBarValuesModeEnum::enumValue,
+                                    &PaletteColorBarValuesModeEnum::integerCode, integerCode, DATA, isValidOut);
 }
 
 void PaletteColorBarValuesModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -94,4 +99,3 @@ PaletteColorBarValuesModeEnum::Enum PaletteColorBarValuesModeEnum::getDefaultVal
 {
     return DATA;
 }
-

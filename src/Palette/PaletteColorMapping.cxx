@@ -7,14 +7,14 @@
 #include "AnnotationColorBar.h"
 #include "AnnotationColorBarNumericText.h"
 #include "DeveloperFlagsEnum.h"
-#include "FastStatistics.h"
 #include "EventPalettesGetOperations.h"
+#include "FastStatistics.h"
 #include "MathFunctions.h"
 #include "NumericTextFormatting.h"
 #include "Palette.h"
 #include "PaletteColorMappingSaxReader.h"
-#include "PaletteNew.h"
 #include "PaletteColorMappingXmlElements.h"
+#include "PaletteNew.h"
 #include "PelioLogger.h"
 #include "XmlAttributes.h"
 #include "XmlException.h"
@@ -26,7 +26,10 @@ using namespace pelio;
 
 std::set<AString> PaletteColorMapping::s_missingPaletteNames;
 
-PaletteColorMapping::PaletteColorMapping() { initializeMembersPaletteColorMapping(); }
+PaletteColorMapping::PaletteColorMapping()
+{
+    initializeMembersPaletteColorMapping();
+}
 
 PaletteColorMapping::PaletteColorMapping(const PaletteColorMapping& o) : PelioObject(o)
 {
@@ -62,24 +65,33 @@ const PaletteBase* PaletteColorMapping::getPalette() const
     }
     if ((palette != nullptr) && DeveloperFlagsEnum::isFlag(DeveloperFlagsEnum::DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA)) {
         switch (m_invertedMode) {
-            case PaletteInvertModeEnum::OFF:
-                break;
-            case PaletteInvertModeEnum::POSITIVE_WITH_NEGATIVE:
-                palette = palette->getInvertedPalette();
-                break;
-            case PaletteInvertModeEnum::POSITIVE_NEGATIVE_SEPARATE:
-                palette = palette->getNoneSeparateInvertedPalette();
-                break;
+        case PaletteInvertModeEnum::OFF:
+            break;
+        case PaletteInvertModeEnum::POSITIVE_WITH_NEGATIVE:
+            palette = palette->getInvertedPalette();
+            break;
+        case PaletteInvertModeEnum::POSITIVE_NEGATIVE_SEPARATE:
+            palette = palette->getNoneSeparateInvertedPalette();
+            break;
         }
     }
     return palette;
 }
 
-void PaletteColorMapping::setSelectedPaletteToPsych() { setSelectedPaletteName("PSYCH"); }
+void PaletteColorMapping::setSelectedPaletteToPsych()
+{
+    setSelectedPaletteName("PSYCH");
+}
 
-void PaletteColorMapping::setSelectedPaletteToPsychNoNone() { setSelectedPaletteName("PSYCH-NO-NONE"); }
+void PaletteColorMapping::setSelectedPaletteToPsychNoNone()
+{
+    setSelectedPaletteName("PSYCH-NO-NONE");
+}
 
-void PaletteColorMapping::setSelectedPaletteToOrangeYellow() { setSelectedPaletteName("Orange-Yellow"); }
+void PaletteColorMapping::setSelectedPaletteToOrangeYellow()
+{
+    setSelectedPaletteName("Orange-Yellow");
+}
 
 void PaletteColorMapping::setSelectedPaletteToGrayInterpolated()
 {
@@ -89,32 +101,32 @@ void PaletteColorMapping::setSelectedPaletteToGrayInterpolated()
 float PaletteColorMapping::getThresholdMinimum(const PaletteThresholdTypeEnum::Enum thresholdType) const
 {
     switch (static_cast<int>(thresholdType)) {
-        case 0:
-        case 1:
-        case 2:
-            return m_thresholdNormalMinimum;
-        case 3:
-            return m_thresholdMappedMinimum;
-        case 4:
-            return m_thresholdMappedAverageAreaMinimum;
-        default:
-            return 0.0f;
+    case 0:
+    case 1:
+    case 2:
+        return m_thresholdNormalMinimum;
+    case 3:
+        return m_thresholdMappedMinimum;
+    case 4:
+        return m_thresholdMappedAverageAreaMinimum;
+    default:
+        return 0.0f;
     }
 }
 
 float PaletteColorMapping::getThresholdMaximum(const PaletteThresholdTypeEnum::Enum thresholdType) const
 {
     switch (static_cast<int>(thresholdType)) {
-        case 0:
-        case 1:
-        case 2:
-            return m_thresholdNormalMaximum;
-        case 3:
-            return m_thresholdMappedMaximum;
-        case 4:
-            return m_thresholdMappedAverageAreaMaximum;
-        default:
-            return 0.0f;
+    case 0:
+    case 1:
+    case 2:
+        return m_thresholdNormalMaximum;
+    case 3:
+        return m_thresholdMappedMaximum;
+    case 4:
+        return m_thresholdMappedAverageAreaMaximum;
+    default:
+        return 0.0f;
     }
 }
 
@@ -122,18 +134,18 @@ void PaletteColorMapping::setThresholdMinimum(const PaletteThresholdTypeEnum::En
                                               const float thresholdMinimum)
 {
     switch (static_cast<int>(thresholdType)) {
-        case 1:
-        case 2:
-            setThresholdNormalMinimum(thresholdMinimum);
-            break;
-        case 3:
-            setThresholdMappedMinimum(thresholdMinimum);
-            break;
-        case 4:
-            setThresholdMappedAverageAreaMinimum(thresholdMinimum);
-            break;
-        default:
-            break;
+    case 1:
+    case 2:
+        setThresholdNormalMinimum(thresholdMinimum);
+        break;
+    case 3:
+        setThresholdMappedMinimum(thresholdMinimum);
+        break;
+    case 4:
+        setThresholdMappedAverageAreaMinimum(thresholdMinimum);
+        break;
+    default:
+        break;
     }
 }
 
@@ -141,26 +153,26 @@ void PaletteColorMapping::setThresholdMaximum(const PaletteThresholdTypeEnum::En
                                               const float thresholdMaximum)
 {
     switch (static_cast<int>(thresholdType)) {
-        case 1:
-        case 2:
-            setThresholdNormalMaximum(thresholdMaximum);
-            break;
-        case 3:
-            setThresholdMappedMaximum(thresholdMaximum);
-            break;
-        case 4:
-            setThresholdMappedAverageAreaMaximum(thresholdMaximum);
-            break;
-        default:
-            break;
+    case 1:
+    case 2:
+        setThresholdNormalMaximum(thresholdMaximum);
+        break;
+    case 3:
+        setThresholdMappedMaximum(thresholdMaximum);
+        break;
+    case 4:
+        setThresholdMappedAverageAreaMaximum(thresholdMaximum);
+        break;
+    default:
+        break;
     }
 }
 
 void PaletteColorMapping::mapDataToPaletteNormalizedValues(const FastStatistics* statistics, const float* data,
-                                                           float* normalizedValuesOut,
-                                                           const int64_t numberOfData) const
+                                                           float* normalizedValuesOut, const int64_t numberOfData) const
 {
-    const bool flipPaletteNotData = DeveloperFlagsEnum::isFlag(DeveloperFlagsEnum::DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA);
+    const bool flipPaletteNotData =
+        DeveloperFlagsEnum::isFlag(DeveloperFlagsEnum::DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA);
     if (numberOfData < 1) {
         return;
     }
@@ -173,30 +185,30 @@ void PaletteColorMapping::mapDataToPaletteNormalizedValues(const FastStatistics*
 
     float posMin = 0.0f, posMax = 0.0f, negMin = 0.0f, negMax = 0.0f;
     switch (static_cast<int>(m_scaleMode)) {
-        case PaletteScaleModeEnum::MODE_AUTO_SCALE:
-            posMax = statistics->getMostPositiveValue();
-            negMax = statistics->getMostNegativeValue();
-            break;
-        case PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE:
-            posMin = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMinimum);
-            posMax = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMaximum);
-            negMin = -posMin;
-            negMax = -posMax;
-            break;
-        case PaletteScaleModeEnum::MODE_AUTO_SCALE_PERCENTAGE:
-            posMin = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMinimum);
-            posMax = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMaximum);
-            negMin = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMinimum);
-            negMax = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMaximum);
-            break;
-        case PaletteScaleModeEnum::MODE_USER_SCALE:
-            posMin = m_userScalePositiveMinimum;
-            posMax = m_userScalePositiveMaximum;
-            negMin = m_userScaleNegativeMinimum;
-            negMax = m_userScaleNegativeMaximum;
-            break;
-        default:
-            break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE:
+        posMax = statistics->getMostPositiveValue();
+        negMax = statistics->getMostNegativeValue();
+        break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE:
+        posMin = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMinimum);
+        posMax = statistics->getApproxAbsolutePercentile(m_autoScaleAbsolutePercentageMaximum);
+        negMin = -posMin;
+        negMax = -posMax;
+        break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE_PERCENTAGE:
+        posMin = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMinimum);
+        posMax = statistics->getApproxPositivePercentile(m_autoScalePercentagePositiveMaximum);
+        negMin = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMinimum);
+        negMax = statistics->getApproxNegativePercentile(m_autoScalePercentageNegativeMaximum);
+        break;
+    case PaletteScaleModeEnum::MODE_USER_SCALE:
+        posMin = m_userScalePositiveMinimum;
+        posMax = m_userScalePositiveMaximum;
+        negMin = m_userScaleNegativeMinimum;
+        negMax = m_userScaleNegativeMaximum;
+        break;
+    default:
+        break;
     }
 
     float posStart = posMin, posEnd = posMax, negStart = negMin, negEnd = negMax;
@@ -319,8 +331,8 @@ void PaletteColorMapping::decodeFromStringXML(const AString& xml)
     } catch (const XmlSaxParserException& e) {
         AString msg = "Parse Error while reading PaletteColorMapping XML";
         if ((e.getLineNumber() >= 0) && (e.getColumnNumber() >= 0)) {
-            msg += " line/col (" + AString::number(e.getLineNumber()) + "/" + AString::number(e.getColumnNumber()) +
-                   ")";
+            msg +=
+                " line/col (" + AString::number(e.getLineNumber()) + "/" + AString::number(e.getColumnNumber()) + ")";
         }
         msg += ": " + e.whatString();
         throw XmlException(msg);
@@ -672,7 +684,8 @@ void PaletteColorMapping::setColorBarShowTickMarksSelected(const bool colorBarSh
     }
 }
 
-void PaletteColorMapping::setThresholdOutlineDrawingMode(const PaletteThresholdOutlineDrawingModeEnum::Enum thresholdOutlineDrawingMode)
+void PaletteColorMapping::setThresholdOutlineDrawingMode(
+    const PaletteThresholdOutlineDrawingModeEnum::Enum thresholdOutlineDrawingMode)
 {
     if (m_thresholdOutlineDrawingMode != thresholdOutlineDrawingMode) {
         m_thresholdOutlineDrawingMode = thresholdOutlineDrawingMode;
@@ -791,42 +804,38 @@ void PaletteColorMapping::copyHelper(const PaletteColorMapping& o, const bool co
 bool PaletteColorMapping::operator==(const PaletteColorMapping& o) const
 {
     // Histogram settings, the initialised flag and the status take no part.
-    return (m_autoScalePercentageNegativeMaximum == o.m_autoScalePercentageNegativeMaximum)
-           && (m_autoScalePercentageNegativeMinimum == o.m_autoScalePercentageNegativeMinimum)
-           && (m_autoScalePercentagePositiveMaximum == o.m_autoScalePercentagePositiveMaximum)
-           && (m_autoScalePercentagePositiveMinimum == o.m_autoScalePercentagePositiveMinimum)
-           && (m_autoScaleAbsolutePercentageMaximum == o.m_autoScaleAbsolutePercentageMaximum)
-           && (m_autoScaleAbsolutePercentageMinimum == o.m_autoScaleAbsolutePercentageMinimum)
-           && (m_displayNegativeDataFlag == o.m_displayNegativeDataFlag)
-           && (m_displayPositiveDataFlag == o.m_displayPositiveDataFlag)
-           && (m_displayZeroDataFlag == o.m_displayZeroDataFlag)
-           && (m_interpolatePaletteFlag == o.m_interpolatePaletteFlag)
-           && (m_invertedMode == o.m_invertedMode)
-           && (m_scaleMode == o.m_scaleMode)
-           && (m_selectedPaletteName == o.m_selectedPaletteName)
-           && (m_userScaleNegativeMaximum == o.m_userScaleNegativeMaximum)
-           && (m_userScaleNegativeMinimum == o.m_userScaleNegativeMinimum)
-           && (m_userScalePositiveMaximum == o.m_userScalePositiveMaximum)
-           && (m_userScalePositiveMinimum == o.m_userScalePositiveMinimum)
-           && (m_thresholdType == o.m_thresholdType)
-           && (m_thresholdTest == o.m_thresholdTest)
-           && (m_thresholdNormalMinimum == o.m_thresholdNormalMinimum)
-           && (m_thresholdNormalMaximum == o.m_thresholdNormalMaximum)
-           && (m_thresholdMappedMinimum == o.m_thresholdMappedMinimum)
-           && (m_thresholdMappedMaximum == o.m_thresholdMappedMaximum)
-           && (m_thresholdMappedAverageAreaMinimum == o.m_thresholdMappedAverageAreaMinimum)
-           && (m_thresholdMappedAverageAreaMaximum == o.m_thresholdMappedAverageAreaMaximum)
-           && (m_thresholdDataName == o.m_thresholdDataName)
-           && (m_showThresholdFailureInGreen == o.m_showThresholdFailureInGreen)
-           && (m_thresholdRangeMode == o.m_thresholdRangeMode)
-           && (m_thresholdNegMinPosMaxLinked == o.m_thresholdNegMinPosMaxLinked)
-           && (m_colorBarNumericFormatMode == o.m_colorBarNumericFormatMode)
-           && (m_colorBarPrecisionDigits == o.m_colorBarPrecisionDigits)
-           && (m_colorBarNumericSubdivisionCount == o.m_colorBarNumericSubdivisionCount)
-           && (m_colorBarValuesMode == o.m_colorBarValuesMode)
-           && (m_colorBarShowTickMarksSelected == o.m_colorBarShowTickMarksSelected)
-           && (m_thresholdOutlineDrawingMode == o.m_thresholdOutlineDrawingMode)
-           && (m_thresholdOutlineDrawingColor == o.m_thresholdOutlineDrawingColor);
+    return (m_autoScalePercentageNegativeMaximum == o.m_autoScalePercentageNegativeMaximum) &&
+           (m_autoScalePercentageNegativeMinimum == o.m_autoScalePercentageNegativeMinimum) &&
+           (m_autoScalePercentagePositiveMaximum == o.m_autoScalePercentagePositiveMaximum) &&
+           (m_autoScalePercentagePositiveMinimum == o.m_autoScalePercentagePositiveMinimum) &&
+           (m_autoScaleAbsolutePercentageMaximum == o.m_autoScaleAbsolutePercentageMaximum) &&
+           (m_autoScaleAbsolutePercentageMinimum == o.m_autoScaleAbsolutePercentageMinimum) &&
+           (m_displayNegativeDataFlag == o.m_displayNegativeDataFlag) &&
+           (m_displayPositiveDataFlag == o.m_displayPositiveDataFlag) &&
+           (m_displayZeroDataFlag == o.m_displayZeroDataFlag) &&
+           (m_interpolatePaletteFlag == o.m_interpolatePaletteFlag) && (m_invertedMode == o.m_invertedMode) &&
+           (m_scaleMode == o.m_scaleMode) && (m_selectedPaletteName == o.m_selectedPaletteName) &&
+           (m_userScaleNegativeMaximum == o.m_userScaleNegativeMaximum) &&
+           (m_userScaleNegativeMinimum == o.m_userScaleNegativeMinimum) &&
+           (m_userScalePositiveMaximum == o.m_userScalePositiveMaximum) &&
+           (m_userScalePositiveMinimum == o.m_userScalePositiveMinimum) && (m_thresholdType == o.m_thresholdType) &&
+           (m_thresholdTest == o.m_thresholdTest) && (m_thresholdNormalMinimum == o.m_thresholdNormalMinimum) &&
+           (m_thresholdNormalMaximum == o.m_thresholdNormalMaximum) &&
+           (m_thresholdMappedMinimum == o.m_thresholdMappedMinimum) &&
+           (m_thresholdMappedMaximum == o.m_thresholdMappedMaximum) &&
+           (m_thresholdMappedAverageAreaMinimum == o.m_thresholdMappedAverageAreaMinimum) &&
+           (m_thresholdMappedAverageAreaMaximum == o.m_thresholdMappedAverageAreaMaximum) &&
+           (m_thresholdDataName == o.m_thresholdDataName) &&
+           (m_showThresholdFailureInGreen == o.m_showThresholdFailureInGreen) &&
+           (m_thresholdRangeMode == o.m_thresholdRangeMode) &&
+           (m_thresholdNegMinPosMaxLinked == o.m_thresholdNegMinPosMaxLinked) &&
+           (m_colorBarNumericFormatMode == o.m_colorBarNumericFormatMode) &&
+           (m_colorBarPrecisionDigits == o.m_colorBarPrecisionDigits) &&
+           (m_colorBarNumericSubdivisionCount == o.m_colorBarNumericSubdivisionCount) &&
+           (m_colorBarValuesMode == o.m_colorBarValuesMode) &&
+           (m_colorBarShowTickMarksSelected == o.m_colorBarShowTickMarksSelected) &&
+           (m_thresholdOutlineDrawingMode == o.m_thresholdOutlineDrawingMode) &&
+           (m_thresholdOutlineDrawingColor == o.m_thresholdOutlineDrawingColor);
 }
 
 namespace {

@@ -167,18 +167,22 @@ public:
     void setColorBarValuesMode(const PaletteColorBarValuesModeEnum::Enum colorBarValuesMode);
     bool isColorBarShowTickMarksSelected() const { return m_colorBarShowTickMarksSelected; }
     void setColorBarShowTickMarksSelected(const bool colorBarShowTickMarksSelected);
-    PaletteThresholdOutlineDrawingModeEnum::Enum getThresholdOutlineDrawingMode() const { return m_thresholdOutlineDrawingMode; }
+    PaletteThresholdOutlineDrawingModeEnum::Enum getThresholdOutlineDrawingMode() const
+    {
+        return m_thresholdOutlineDrawingMode;
+    }
     void setThresholdOutlineDrawingMode(const PaletteThresholdOutlineDrawingModeEnum::Enum thresholdOutlineDrawingMode);
     PelioColorEnum::Enum getThresholdOutlineDrawingColor() const { return m_thresholdOutlineDrawingColor; }
     void setThresholdOutlineDrawingColor(const PelioColorEnum::Enum thresholdOutlineDrawingColor);
+
 private:
     void initializeMembersPaletteColorMapping();
     void copyHelper(const PaletteColorMapping& o, const bool copyHistogramAttributesFlag);
     void addPaletteColorBarSections(const Palette* palette, const bool interpolateFlag, const float backgroundRGBA[4],
                                     AnnotationColorBar* colorBar, float zeroRGBAOut[4]) const;
-    void addFlippedPaletteColorBarSections(const Palette* palette, const bool interpolateFlag,
-                                           const float highestValue, const float lowestValue,
-                                           AnnotationColorBar* colorBar, float zeroRGBAOut[4]) const;
+    void addFlippedPaletteColorBarSections(const Palette* palette, const bool interpolateFlag, const float highestValue,
+                                           const float lowestValue, AnnotationColorBar* colorBar,
+                                           float zeroRGBAOut[4]) const;
 
     PaletteScaleModeEnum::Enum m_scaleMode;
     float m_autoScalePercentageNegativeMaximum;

@@ -24,8 +24,7 @@ PaletteColorMappingSaxReader::~PaletteColorMappingSaxReader() {}
 
 bool PaletteColorMappingSaxReader::toBool(const AString& text)
 {
-    return (text == "true") || (text == "TRUE") || (text == "True") || (text == "T") || (text == "t") ||
-           (text == "1");
+    return (text == "true") || (text == "TRUE") || (text == "True") || (text == "T") || (text == "t") || (text == "1");
 }
 
 std::vector<float> PaletteColorMappingSaxReader::toFloatVector(const AString& text)
@@ -246,7 +245,10 @@ void PaletteColorMappingSaxReader::characters(const char* ch)
     }
 }
 
-void PaletteColorMappingSaxReader::fatalError(const XmlSaxParserException& e) { throw XmlSaxParserException(e); }
+void PaletteColorMappingSaxReader::fatalError(const XmlSaxParserException& e)
+{
+    throw XmlSaxParserException(e);
+}
 
 void PaletteColorMappingSaxReader::warning(const XmlSaxParserException& e)
 {
@@ -259,6 +261,9 @@ void PaletteColorMappingSaxReader::error(const XmlSaxParserException& e)
     throw XmlSaxParserException(e);
 }
 
-void PaletteColorMappingSaxReader::startDocument() { m_paletteColorMapping->setThresholdingInitializedToDataRange(true); }
+void PaletteColorMappingSaxReader::startDocument()
+{
+    m_paletteColorMapping->setThresholdingInitializedToDataRange(true);
+}
 
 void PaletteColorMappingSaxReader::endDocument() {}

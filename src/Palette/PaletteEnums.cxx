@@ -9,7 +9,8 @@ using namespace pelio;
 std::vector<PaletteScaleModeEnum> PaletteScaleModeEnum::enumData;
 bool PaletteScaleModeEnum::initializedFlag = false;
 
-PaletteScaleModeEnum::PaletteScaleModeEnum(const Enum enumValue, const int32_t integerCode, const AString& name, const AString& guiName)
+PaletteScaleModeEnum::PaletteScaleModeEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
+                                           const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -23,8 +24,11 @@ void PaletteScaleModeEnum::initialize()
     std::call_once(onceFlag, []() {
         initializedFlag = true;
         enumData.push_back(PaletteScaleModeEnum(MODE_AUTO_SCALE, 0, "MODE_AUTO_SCALE", "Auto Scale"));
-        enumData.push_back(PaletteScaleModeEnum(MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE, 1, "MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE", "Auto Scale - Absolute Percentage"));
-        enumData.push_back(PaletteScaleModeEnum(MODE_AUTO_SCALE_PERCENTAGE, 2, "MODE_AUTO_SCALE_PERCENTAGE", "Auto Scale - Percentage"));
+        enumData.push_back(PaletteScaleModeEnum(MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE, 1,
+                                                "MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE",
+                                                "Auto Scale - Absolute Percentage"));
+        enumData.push_back(PaletteScaleModeEnum(MODE_AUTO_SCALE_PERCENTAGE, 2, "MODE_AUTO_SCALE_PERCENTAGE",
+                                                "Auto Scale - Percentage"));
         enumData.push_back(PaletteScaleModeEnum(MODE_USER_SCALE, 3, "MODE_USER_SCALE", "User Scale"));
     });
 }
@@ -56,19 +60,22 @@ int32_t PaletteScaleModeEnum::toIntegerCode(Enum enumValue)
 PaletteScaleModeEnum::Enum PaletteScaleModeEnum::fromName(const AString& name, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteScaleModeEnum::enumValue, &PaletteScaleModeEnum::name, name, MODE_AUTO_SCALE, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteScaleModeEnum::enumValue, &PaletteScaleModeEnum::name, name,
+                                    MODE_AUTO_SCALE, isValidOut);
 }
 
 PaletteScaleModeEnum::Enum PaletteScaleModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteScaleModeEnum::enumValue, &PaletteScaleModeEnum::guiName, guiName, MODE_AUTO_SCALE, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteScaleModeEnum::enumValue, &PaletteScaleModeEnum::guiName, guiName,
+                                    MODE_AUTO_SCALE, isValidOut);
 }
 
 PaletteScaleModeEnum::Enum PaletteScaleModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteScaleModeEnum::enumValue, &PaletteScaleModeEnum::integerCode, integerCode, MODE_AUTO_SCALE, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteScaleModeEnum::enumValue, &PaletteScaleModeEnum::integerCode,
+                                    integerCode, MODE_AUTO_SCALE, isValidOut);
 }
 
 void PaletteScaleModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -80,7 +87,8 @@ void PaletteScaleModeEnum::getAllEnums(std::vector<Enum>& allEnums)
 std::vector<PaletteThresholdTestEnum> PaletteThresholdTestEnum::enumData;
 bool PaletteThresholdTestEnum::initializedFlag = false;
 
-PaletteThresholdTestEnum::PaletteThresholdTestEnum(const Enum enumValue, const int32_t integerCode, const AString& name, const AString& guiName)
+PaletteThresholdTestEnum::PaletteThresholdTestEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
+                                                   const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -93,8 +101,10 @@ void PaletteThresholdTestEnum::initialize()
     static std::once_flag onceFlag;
     std::call_once(onceFlag, []() {
         initializedFlag = true;
-        enumData.push_back(PaletteThresholdTestEnum(THRESHOLD_TEST_SHOW_OUTSIDE, 0, "THRESHOLD_TEST_SHOW_OUTSIDE", "Show Data Outside Thresholds"));
-        enumData.push_back(PaletteThresholdTestEnum(THRESHOLD_TEST_SHOW_INSIDE, 1, "THRESHOLD_TEST_SHOW_INSIDE", "Show Data Below Threshold"));
+        enumData.push_back(PaletteThresholdTestEnum(THRESHOLD_TEST_SHOW_OUTSIDE, 0, "THRESHOLD_TEST_SHOW_OUTSIDE",
+                                                    "Show Data Outside Thresholds"));
+        enumData.push_back(PaletteThresholdTestEnum(THRESHOLD_TEST_SHOW_INSIDE, 1, "THRESHOLD_TEST_SHOW_INSIDE",
+                                                    "Show Data Below Threshold"));
     });
 }
 
@@ -132,19 +142,23 @@ PaletteThresholdTestEnum::Enum PaletteThresholdTestEnum::fromName(const AString&
     } else if (lookupName == "THRESHOLD_TEST_SHOW_BELOW") {
         lookupName = "THRESHOLD_TEST_SHOW_INSIDE";
     }
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdTestEnum::enumValue, &PaletteThresholdTestEnum::name, lookupName, THRESHOLD_TEST_SHOW_OUTSIDE, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdTestEnum::enumValue, &PaletteThresholdTestEnum::name,
+                                    lookupName, THRESHOLD_TEST_SHOW_OUTSIDE, isValidOut);
 }
 
 PaletteThresholdTestEnum::Enum PaletteThresholdTestEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdTestEnum::enumValue, &PaletteThresholdTestEnum::guiName, guiName, THRESHOLD_TEST_SHOW_OUTSIDE, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdTestEnum::enumValue, &PaletteThresholdTestEnum::guiName,
+                                    guiName, THRESHOLD_TEST_SHOW_OUTSIDE, isValidOut);
 }
 
 PaletteThresholdTestEnum::Enum PaletteThresholdTestEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdTestEnum::enumValue, &PaletteThresholdTestEnum::integerCode, integerCode, THRESHOLD_TEST_SHOW_OUTSIDE, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdTestEnum::enumValue,
+                                    &PaletteThresholdTestEnum::integerCode, integerCode, THRESHOLD_TEST_SHOW_OUTSIDE,
+                                    isValidOut);
 }
 
 void PaletteThresholdTestEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -157,7 +171,8 @@ std::vector<PaletteThresholdTypeEnum> PaletteThresholdTypeEnum::enumData;
 bool PaletteThresholdTypeEnum::initializedFlag = false;
 const bool PaletteThresholdTypeEnum::mappedThresholdsEnabled = false;
 
-PaletteThresholdTypeEnum::PaletteThresholdTypeEnum(const Enum enumValue, const int32_t integerCode, const AString& name, const AString& guiName)
+PaletteThresholdTypeEnum::PaletteThresholdTypeEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
+                                                   const AString& guiName)
     : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName)
 {
 }
@@ -203,7 +218,8 @@ int32_t PaletteThresholdTypeEnum::toIntegerCode(Enum enumValue)
 PaletteThresholdTypeEnum::Enum PaletteThresholdTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
     initialize();
-    Enum result = EnumLookupHelper::lookup(enumData, &PaletteThresholdTypeEnum::enumValue, &PaletteThresholdTypeEnum::name, name, THRESHOLD_TYPE_OFF, isValidOut);
+    Enum result = EnumLookupHelper::lookup(enumData, &PaletteThresholdTypeEnum::enumValue,
+                                           &PaletteThresholdTypeEnum::name, name, THRESHOLD_TYPE_OFF, isValidOut);
     handleDisabledThresholdTypes(result);
     return result;
 }
@@ -211,7 +227,8 @@ PaletteThresholdTypeEnum::Enum PaletteThresholdTypeEnum::fromName(const AString&
 PaletteThresholdTypeEnum::Enum PaletteThresholdTypeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    Enum result = EnumLookupHelper::lookup(enumData, &PaletteThresholdTypeEnum::enumValue, &PaletteThresholdTypeEnum::guiName, guiName, THRESHOLD_TYPE_OFF, isValidOut);
+    Enum result = EnumLookupHelper::lookup(enumData, &PaletteThresholdTypeEnum::enumValue,
+                                           &PaletteThresholdTypeEnum::guiName, guiName, THRESHOLD_TYPE_OFF, isValidOut);
     handleDisabledThresholdTypes(result);
     return result;
 }
@@ -219,7 +236,9 @@ PaletteThresholdTypeEnum::Enum PaletteThresholdTypeEnum::fromGuiName(const AStri
 PaletteThresholdTypeEnum::Enum PaletteThresholdTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
     initialize();
-    Enum result = EnumLookupHelper::lookup(enumData, &PaletteThresholdTypeEnum::enumValue, &PaletteThresholdTypeEnum::integerCode, integerCode, THRESHOLD_TYPE_OFF, isValidOut);
+    Enum result =
+        EnumLookupHelper::lookup(enumData, &PaletteThresholdTypeEnum::enumValue, &PaletteThresholdTypeEnum::integerCode,
+                                 integerCode, THRESHOLD_TYPE_OFF, isValidOut);
     handleDisabledThresholdTypes(result);
     return result;
 }
@@ -233,12 +252,11 @@ void PaletteThresholdTypeEnum::getAllEnums(std::vector<Enum>& allEnums)
 void PaletteThresholdTypeEnum::handleDisabledThresholdTypes(Enum& enumValue)
 {
     switch (enumValue) {
-        case THRESHOLD_TYPE_MAPPED:
-        case THRESHOLD_TYPE_MAPPED_AVERAGE_AREA:
-            enumValue = THRESHOLD_TYPE_NORMAL;
-            break;
-        default:
-            break;
+    case THRESHOLD_TYPE_MAPPED:
+    case THRESHOLD_TYPE_MAPPED_AVERAGE_AREA:
+        enumValue = THRESHOLD_TYPE_NORMAL;
+        break;
+    default:
+        break;
     }
 }
-

@@ -65,7 +65,8 @@ public:
     static void getAllEnums(std::vector<Enum>& allEnums);
 
 private:
-    PaletteThresholdTestEnum(const Enum enumValue, const int32_t integerCode, const AString& name, const AString& guiName);
+    PaletteThresholdTestEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
+                             const AString& guiName);
 
     static const PaletteThresholdTestEnum* findData(const Enum enumValue);
     static void initialize();
@@ -106,7 +107,8 @@ public:
     static void handleDisabledThresholdTypes(Enum& enumValue);
 
 private:
-    PaletteThresholdTypeEnum(const Enum enumValue, const int32_t integerCode, const AString& name, const AString& guiName);
+    PaletteThresholdTypeEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
+                             const AString& guiName);
 
     static const PaletteThresholdTypeEnum* findData(const Enum enumValue);
     static void initialize();

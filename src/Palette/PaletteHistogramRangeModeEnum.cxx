@@ -10,7 +10,8 @@ std::vector<PaletteHistogramRangeModeEnum> PaletteHistogramRangeModeEnum::enumDa
 bool PaletteHistogramRangeModeEnum::initializedFlag = false;
 int32_t PaletteHistogramRangeModeEnum::integerCodeCounter = 0;
 
-PaletteHistogramRangeModeEnum::PaletteHistogramRangeModeEnum(const Enum enumValue, const AString& name, const AString& guiName)
+PaletteHistogramRangeModeEnum::PaletteHistogramRangeModeEnum(const Enum enumValue, const AString& name,
+                                                             const AString& guiName)
     : enumValue(enumValue), integerCode(integerCodeCounter++), name(name), guiName(guiName)
 {
 }
@@ -23,8 +24,10 @@ void PaletteHistogramRangeModeEnum::initialize()
     static std::once_flag onceFlag;
     std::call_once(onceFlag, []() {
         initializedFlag = true;
-        enumData.push_back(PaletteHistogramRangeModeEnum(PALETTE_HISTOGRAM_RANGE_ALL, "PALETTE_HISTOGRAM_RANGE_ALL", "All"));
-        enumData.push_back(PaletteHistogramRangeModeEnum(PALETTE_HISTOGRAM_RANGE_MATCH_PALETTE, "PALETTE_HISTOGRAM_RANGE_MATCH_PALETTE", "Palette"));
+        enumData.push_back(
+            PaletteHistogramRangeModeEnum(PALETTE_HISTOGRAM_RANGE_ALL, "PALETTE_HISTOGRAM_RANGE_ALL", "All"));
+        enumData.push_back(PaletteHistogramRangeModeEnum(PALETTE_HISTOGRAM_RANGE_MATCH_PALETTE,
+                                                         "PALETTE_HISTOGRAM_RANGE_MATCH_PALETTE", "Palette"));
     });
 }
 
@@ -55,19 +58,26 @@ int32_t PaletteHistogramRangeModeEnum::toIntegerCode(Enum enumValue)
 PaletteHistogramRangeModeEnum::Enum PaletteHistogramRangeModeEnum::fromName(const AString& name, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteHistogramRangeModeEnum::enumValue, &PaletteHistogramRangeModeEnum::name, name, PALETTE_HISTOGRAM_RANGE_ALL, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteHistogramRangeModeEnum::enumValue,
+                                    &PaletteHistogramRangeModeEnum::name, name, PALETTE_HISTOGRAM_RANGE_ALL,
+                                    isValidOut);
 }
 
 PaletteHistogramRangeModeEnum::Enum PaletteHistogramRangeModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteHistogramRangeModeEnum::enumValue, &PaletteHistogramRangeModeEnum::guiName, guiName, PALETTE_HISTOGRAM_RANGE_ALL, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteHistogramRangeModeEnum::enumValue,
+                                    &PaletteHistogramRangeModeEnum::guiName, guiName, PALETTE_HISTOGRAM_RANGE_ALL,
+                                    isValidOut);
 }
 
-PaletteHistogramRangeModeEnum::Enum PaletteHistogramRangeModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+PaletteHistogramRangeModeEnum::Enum PaletteHistogramRangeModeEnum::fromIntegerCode(const int32_t integerCode,
+                                                                                   bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteHistogramRangeModeEnum::enumValue, &PaletteHistogramRangeModeEnum::integerCode, integerCode, PALETTE_HISTOGRAM_RANGE_ALL, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteHistogramRangeModeEnum::enumValue,
+                                    &PaletteHistogramRangeModeEnum::integerCode, integerCode,
+                                    PALETTE_HISTOGRAM_RANGE_ALL, isValidOut);
 }
 
 void PaletteHistogramRangeModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -87,4 +97,3 @@ void PaletteHistogramRangeModeEnum::getAllGuiNames(std::vector<AString>& allGuiN
     initialize();
     EnumLookupHelper::collectTexts(enumData, &PaletteHistogramRangeModeEnum::guiName, allGuiNames, isSorted);
 }
-

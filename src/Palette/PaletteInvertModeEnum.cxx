@@ -24,8 +24,10 @@ void PaletteInvertModeEnum::initialize()
     std::call_once(onceFlag, []() {
         initializedFlag = true;
         enumData.push_back(PaletteInvertModeEnum(OFF, "OFF", "Off"));
-        enumData.push_back(PaletteInvertModeEnum(POSITIVE_WITH_NEGATIVE, "POSITIVE_WITH_NEGATIVE", "Swap Pos with Neg"));
-        enumData.push_back(PaletteInvertModeEnum(POSITIVE_NEGATIVE_SEPARATE, "POSITIVE_NEGATIVE_SEPARATE", "Swap Pos/Neg Separate"));
+        enumData.push_back(
+            PaletteInvertModeEnum(POSITIVE_WITH_NEGATIVE, "POSITIVE_WITH_NEGATIVE", "Swap Pos with Neg"));
+        enumData.push_back(
+            PaletteInvertModeEnum(POSITIVE_NEGATIVE_SEPARATE, "POSITIVE_NEGATIVE_SEPARATE", "Swap Pos/Neg Separate"));
     });
 }
 
@@ -64,19 +66,22 @@ PaletteInvertModeEnum::Enum PaletteInvertModeEnum::fromName(const AString& name,
     if (lookupName == "POSITIVE_NEGATIVE_SEPARATE_NONE") {
         lookupName = "POSITIVE_NEGATIVE_SEPARATE";
     }
-    return EnumLookupHelper::lookup(enumData, &PaletteInvertModeEnum::enumValue, &PaletteInvertModeEnum::name, lookupName, OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteInvertModeEnum::enumValue, &PaletteInvertModeEnum::name,
+                                    lookupName, OFF, isValidOut);
 }
 
 PaletteInvertModeEnum::Enum PaletteInvertModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteInvertModeEnum::enumValue, &PaletteInvertModeEnum::guiName, guiName, OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteInvertModeEnum::enumValue, &PaletteInvertModeEnum::guiName,
+                                    guiName, OFF, isValidOut);
 }
 
 PaletteInvertModeEnum::Enum PaletteInvertModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteInvertModeEnum::enumValue, &PaletteInvertModeEnum::integerCode, integerCode, OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteInvertModeEnum::enumValue, &PaletteInvertModeEnum::integerCode,
+                                    integerCode, OFF, isValidOut);
 }
 
 void PaletteInvertModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -96,4 +101,3 @@ void PaletteInvertModeEnum::getAllGuiNames(std::vector<AString>& allGuiNames, co
     initialize();
     EnumLookupHelper::collectTexts(enumData, &PaletteInvertModeEnum::guiName, allGuiNames, isSorted);
 }
-

@@ -123,18 +123,14 @@ std::vector<float> PaletteNew::PaletteRange::getPerceptualGradient(const int32_t
 
 PaletteNew::PaletteNew(const std::vector<ScalarColor>& positiveMapping, const float zeroColor[3],
                        const std::vector<ScalarColor>& negativeMapping)
-    : PaletteBase(PaletteDesignTypeEnum::PALETTE_DESIGN_NEW),
-      m_positiveRange(positiveMapping),
-      m_negativeRange(negativeMapping),
-      m_zeroColor{zeroColor[0], zeroColor[1], zeroColor[2]}
+    : PaletteBase(PaletteDesignTypeEnum::PALETTE_DESIGN_NEW), m_positiveRange(positiveMapping),
+      m_negativeRange(negativeMapping), m_zeroColor{zeroColor[0], zeroColor[1], zeroColor[2]}
 {
 }
 
 PaletteNew::PaletteNew(const PaletteNew& o)
-    : PaletteBase(o),
-      m_positiveRange(o.m_positiveRange),
-      m_negativeRange(o.m_negativeRange),
-      m_zeroColor{o.m_zeroColor[0], o.m_zeroColor[1], o.m_zeroColor[2]},
+    : PaletteBase(o), m_positiveRange(o.m_positiveRange),
+      m_negativeRange(o.m_negativeRange), m_zeroColor{o.m_zeroColor[0], o.m_zeroColor[1], o.m_zeroColor[2]},
       m_name(o.m_name)
 {
 }

@@ -27,14 +27,14 @@ bool PaletteNewGroup::PaletteNewPointerCompare::operator()(const PaletteNew* a, 
 PaletteNewGroup::PaletteNewGroup(const GroupType groupType) : m_groupType(groupType)
 {
     switch (groupType) {
-        case GroupType::STANDARD:
-            m_groupName = "Standard";
-            m_editableFlag = false;
-            break;
-        case GroupType::USER_CUSTOM:
-            m_groupName = "User Custom";
-            m_editableFlag = true;
-            break;
+    case GroupType::STANDARD:
+        m_groupName = "Standard";
+        m_editableFlag = false;
+        break;
+    case GroupType::USER_CUSTOM:
+        m_groupName = "User Custom";
+        m_editableFlag = true;
+        break;
     }
 }
 
@@ -169,8 +169,8 @@ FunctionResult PaletteNewGroup::renamePalette(const PaletteNew* palette, const A
     }
     auto iter = findPalette(palette);
     if (iter == m_palettes.end()) {
-        return FunctionResult("Palette with name " + quoted(palette->getName()) + " was not found for renaming to "
-                                  + quoted(newName),
+        return FunctionResult("Palette with name " + quoted(palette->getName()) + " was not found for renaming to " +
+                                  quoted(newName),
                               false);
     }
     // The set is ordered by name, so the palette goes out and back in under its new name

@@ -88,15 +88,15 @@ PaletteNew* PaletteNewXmlStreamReader::readPaletteContent(QXmlStreamReader& xmlR
                 positivePoints = readRange(xmlReader, ELEMENT_POSITIVE_RANGE);
             } else if (elementName == ELEMENT_ZERO_COLOR) {
                 const QXmlStreamAttributes atts = xmlReader.attributes();
-                if (atts.hasAttribute(ATTRIBUTE_RED) && atts.hasAttribute(ATTRIBUTE_GREEN)
-                    && atts.hasAttribute(ATTRIBUTE_BLUE)) {
+                if (atts.hasAttribute(ATTRIBUTE_RED) && atts.hasAttribute(ATTRIBUTE_GREEN) &&
+                    atts.hasAttribute(ATTRIBUTE_BLUE)) {
                     zeroColor[0] = atts.value(ATTRIBUTE_RED).toFloat();
                     zeroColor[1] = atts.value(ATTRIBUTE_GREEN).toFloat();
                     zeroColor[2] = atts.value(ATTRIBUTE_BLUE).toFloat();
                     zeroFound = true;
                 } else {
-                    xmlReader.raiseError(ELEMENT_ZERO_COLOR + " is missing at least one of these attributes: "
-                                         + ATTRIBUTE_RED + ", " + ATTRIBUTE_GREEN + ", " + ATTRIBUTE_BLUE);
+                    xmlReader.raiseError(ELEMENT_ZERO_COLOR + " is missing at least one of these attributes: " +
+                                         ATTRIBUTE_RED + ", " + ATTRIBUTE_GREEN + ", " + ATTRIBUTE_BLUE);
                 }
             } else {
                 xmlReader.skipCurrentElement();
@@ -156,11 +156,11 @@ std::vector<PaletteNew::ScalarColor> PaletteNewXmlStreamReader::readRange(QXmlSt
             continue;
         }
         const QXmlStreamAttributes atts = xmlReader.attributes();
-        if (!(atts.hasAttribute(ATTRIBUTE_SCALAR) && atts.hasAttribute(ATTRIBUTE_RED)
-              && atts.hasAttribute(ATTRIBUTE_GREEN) && atts.hasAttribute(ATTRIBUTE_BLUE))) {
-            xmlReader.raiseError("A " + rangeElementName + " " + ELEMENT_SCALAR_COLOR
-                                 + " is missing at least one of these attributes: " + ATTRIBUTE_SCALAR + ", "
-                                 + ATTRIBUTE_RED + ", " + ATTRIBUTE_GREEN + ", " + ATTRIBUTE_BLUE);
+        if (!(atts.hasAttribute(ATTRIBUTE_SCALAR) && atts.hasAttribute(ATTRIBUTE_RED) &&
+              atts.hasAttribute(ATTRIBUTE_GREEN) && atts.hasAttribute(ATTRIBUTE_BLUE))) {
+            xmlReader.raiseError("A " + rangeElementName + " " + ELEMENT_SCALAR_COLOR +
+                                 " is missing at least one of these attributes: " + ATTRIBUTE_SCALAR + ", " +
+                                 ATTRIBUTE_RED + ", " + ATTRIBUTE_GREEN + ", " + ATTRIBUTE_BLUE);
             return points;
         }
         points.emplace_back(atts.value(ATTRIBUTE_SCALAR).toFloat(), atts.value(ATTRIBUTE_RED).toFloat(),

@@ -54,8 +54,8 @@ FunctionResult PaletteNewXmlStreamWriter::writeToFile(const PaletteNew& palette,
     QXmlStreamWriter xmlWriter(&file);
     if (xmlWriter.hasError()) {
         file.cancelWriting();
-        return FunctionResult("Unable to create XML stream writer\nFilename=" + filename
-                                  + "\nError=" + getXmlWriterErrorString(xmlWriter),
+        return FunctionResult("Unable to create XML stream writer\nFilename=" + filename +
+                                  "\nError=" + getXmlWriterErrorString(xmlWriter),
                               false);
     }
     const bool written = writePaletteContent(xmlWriter, palette);
@@ -79,13 +79,13 @@ FunctionResultString PaletteNewXmlStreamWriter::writeToString(const PaletteNew& 
     QXmlStreamWriter xmlWriter(&text);
     AString errorMessage;
     if (xmlWriter.hasError()) {
-        errorMessage = "Unable to create XML stream writer for palette=" + palette.getName()
-                       + "\nError=" + getXmlWriterErrorString(xmlWriter);
+        errorMessage = "Unable to create XML stream writer for palette=" + palette.getName() +
+                       "\nError=" + getXmlWriterErrorString(xmlWriter);
     } else {
         const bool written = writePaletteContent(xmlWriter, palette);
         if (!written || xmlWriter.hasError()) {
-            errorMessage = "Error writing XML for palette=" + palette.getName()
-                           + "\nError=" + getXmlWriterErrorString(xmlWriter);
+            errorMessage =
+                "Error writing XML for palette=" + palette.getName() + "\nError=" + getXmlWriterErrorString(xmlWriter);
         }
     }
     return FunctionResultString(text, errorMessage, errorMessage.isEmpty());

@@ -10,7 +10,8 @@ std::vector<PaletteNormalizationModeEnum> PaletteNormalizationModeEnum::enumData
 bool PaletteNormalizationModeEnum::initializedFlag = false;
 int32_t PaletteNormalizationModeEnum::integerCodeCounter = 0;
 
-PaletteNormalizationModeEnum::PaletteNormalizationModeEnum(const Enum enumValue, const AString& name, const AString& guiName)
+PaletteNormalizationModeEnum::PaletteNormalizationModeEnum(const Enum enumValue, const AString& name,
+                                                           const AString& guiName)
     : enumValue(enumValue), integerCode(integerCodeCounter++), name(name), guiName(guiName)
 {
 }
@@ -23,8 +24,10 @@ void PaletteNormalizationModeEnum::initialize()
     static std::once_flag onceFlag;
     std::call_once(onceFlag, []() {
         initializedFlag = true;
-        enumData.push_back(PaletteNormalizationModeEnum(NORMALIZATION_ALL_MAP_DATA, "NORMALIZATION_ALL_MAP_DATA", "All Maps In File"));
-        enumData.push_back(PaletteNormalizationModeEnum(NORMALIZATION_SELECTED_MAP_DATA, "NORMALIZATION_SELECTED_MAP_DATA", "Selected Map In File"));
+        enumData.push_back(
+            PaletteNormalizationModeEnum(NORMALIZATION_ALL_MAP_DATA, "NORMALIZATION_ALL_MAP_DATA", "All Maps In File"));
+        enumData.push_back(PaletteNormalizationModeEnum(NORMALIZATION_SELECTED_MAP_DATA,
+                                                        "NORMALIZATION_SELECTED_MAP_DATA", "Selected Map In File"));
     });
 }
 
@@ -55,19 +58,25 @@ int32_t PaletteNormalizationModeEnum::toIntegerCode(Enum enumValue)
 PaletteNormalizationModeEnum::Enum PaletteNormalizationModeEnum::fromName(const AString& name, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteNormalizationModeEnum::enumValue, &PaletteNormalizationModeEnum::name, name, NORMALIZATION_ALL_MAP_DATA, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteNormalizationModeEnum::enumValue,
+                                    &PaletteNormalizationModeEnum::name, name, NORMALIZATION_ALL_MAP_DATA, isValidOut);
 }
 
 PaletteNormalizationModeEnum::Enum PaletteNormalizationModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteNormalizationModeEnum::enumValue, &PaletteNormalizationModeEnum::guiName, guiName, NORMALIZATION_ALL_MAP_DATA, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteNormalizationModeEnum::enumValue,
+                                    &PaletteNormalizationModeEnum::guiName, guiName, NORMALIZATION_ALL_MAP_DATA,
+                                    isValidOut);
 }
 
-PaletteNormalizationModeEnum::Enum PaletteNormalizationModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+PaletteNormalizationModeEnum::Enum PaletteNormalizationModeEnum::fromIntegerCode(const int32_t integerCode,
+                                                                                 bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteNormalizationModeEnum::enumValue, &PaletteNormalizationModeEnum::integerCode, integerCode, NORMALIZATION_ALL_MAP_DATA, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteNormalizationModeEnum::enumValue,
+                                    &PaletteNormalizationModeEnum::integerCode, integerCode, NORMALIZATION_ALL_MAP_DATA,
+                                    isValidOut);
 }
 
 void PaletteNormalizationModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -103,4 +112,3 @@ AString PaletteNormalizationModeEnum::getEnumToolTopInHTML()
                 "different coloring.<br></BODY></HTML>");
     return text;
 }
-

@@ -85,11 +85,20 @@ void PaletteScalarAndColor::setColor(const float rgba[4])
     }
 }
 
-void PaletteScalarAndColor::setModified() { m_modifiedFlag = true; }
+void PaletteScalarAndColor::setModified()
+{
+    m_modifiedFlag = true;
+}
 
-void PaletteScalarAndColor::clearModified() { m_modifiedFlag = false; }
+void PaletteScalarAndColor::clearModified()
+{
+    m_modifiedFlag = false;
+}
 
-bool PaletteScalarAndColor::isModified() const { return m_modifiedFlag; }
+bool PaletteScalarAndColor::isModified() const
+{
+    return m_modifiedFlag;
+}
 
 AString PaletteScalarAndColor::toString() const
 {

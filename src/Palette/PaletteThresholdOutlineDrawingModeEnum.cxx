@@ -10,7 +10,9 @@ std::vector<PaletteThresholdOutlineDrawingModeEnum> PaletteThresholdOutlineDrawi
 bool PaletteThresholdOutlineDrawingModeEnum::initializedFlag = false;
 int32_t PaletteThresholdOutlineDrawingModeEnum::integerCodeCounter = 0;
 
-PaletteThresholdOutlineDrawingModeEnum::PaletteThresholdOutlineDrawingModeEnum(const Enum enumValue, const AString& name, const AString& guiName)
+PaletteThresholdOutlineDrawingModeEnum::PaletteThresholdOutlineDrawingModeEnum(const Enum enumValue,
+                                                                               const AString& name,
+                                                                               const AString& guiName)
     : enumValue(enumValue), integerCode(integerCodeCounter++), name(name), guiName(guiName)
 {
 }
@@ -25,7 +27,8 @@ void PaletteThresholdOutlineDrawingModeEnum::initialize()
         initializedFlag = true;
         enumData.push_back(PaletteThresholdOutlineDrawingModeEnum(OFF, "OFF", "Off"));
         enumData.push_back(PaletteThresholdOutlineDrawingModeEnum(OUTLINE, "OUTLINE", "Outline Only"));
-        enumData.push_back(PaletteThresholdOutlineDrawingModeEnum(OUTLINE_AND_DATA, "OUTLINE_AND_DATA", "Outline Around Data"));
+        enumData.push_back(
+            PaletteThresholdOutlineDrawingModeEnum(OUTLINE_AND_DATA, "OUTLINE_AND_DATA", "Outline Around Data"));
     });
 }
 
@@ -53,22 +56,28 @@ int32_t PaletteThresholdOutlineDrawingModeEnum::toIntegerCode(Enum enumValue)
     return (d != nullptr) ? d->integerCode : -1;
 }
 
-PaletteThresholdOutlineDrawingModeEnum::Enum PaletteThresholdOutlineDrawingModeEnum::fromName(const AString& name, bool* isValidOut)
+PaletteThresholdOutlineDrawingModeEnum::Enum PaletteThresholdOutlineDrawingModeEnum::fromName(const AString& name,
+                                                                                              bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdOutlineDrawingModeEnum::enumValue, &PaletteThresholdOutlineDrawingModeEnum::name, name, OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdOutlineDrawingModeEnum::enumValue,
+                                    &PaletteThresholdOutlineDrawingModeEnum::name, name, OFF, isValidOut);
 }
 
-PaletteThresholdOutlineDrawingModeEnum::Enum PaletteThresholdOutlineDrawingModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
+PaletteThresholdOutlineDrawingModeEnum::Enum PaletteThresholdOutlineDrawingModeEnum::fromGuiName(const AString& guiName,
+                                                                                                 bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdOutlineDrawingModeEnum::enumValue, &PaletteThresholdOutlineDrawingModeEnum::guiName, guiName, OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdOutlineDrawingModeEnum::enumValue,
+                                    &PaletteThresholdOutlineDrawingModeEnum::guiName, guiName, OFF, isValidOut);
 }
 
-PaletteThresholdOutlineDrawingModeEnum::Enum PaletteThresholdOutlineDrawingModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+PaletteThresholdOutlineDrawingModeEnum::Enum
+PaletteThresholdOutlineDrawingModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdOutlineDrawingModeEnum::enumValue, &PaletteThresholdOutlineDrawingModeEnum::integerCode, integerCode, OFF, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdOutlineDrawingModeEnum::enumValue,
+                                    &PaletteThresholdOutlineDrawingModeEnum::integerCode, integerCode, OFF, isValidOut);
 }
 
 void PaletteThresholdOutlineDrawingModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -88,4 +97,3 @@ void PaletteThresholdOutlineDrawingModeEnum::getAllGuiNames(std::vector<AString>
     initialize();
     EnumLookupHelper::collectTexts(enumData, &PaletteThresholdOutlineDrawingModeEnum::guiName, allGuiNames, isSorted);
 }
-

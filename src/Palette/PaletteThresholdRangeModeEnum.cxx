@@ -10,7 +10,8 @@ std::vector<PaletteThresholdRangeModeEnum> PaletteThresholdRangeModeEnum::enumDa
 bool PaletteThresholdRangeModeEnum::initializedFlag = false;
 int32_t PaletteThresholdRangeModeEnum::integerCodeCounter = 0;
 
-PaletteThresholdRangeModeEnum::PaletteThresholdRangeModeEnum(const Enum enumValue, const AString& name, const AString& guiName)
+PaletteThresholdRangeModeEnum::PaletteThresholdRangeModeEnum(const Enum enumValue, const AString& name,
+                                                             const AString& guiName)
     : enumValue(enumValue), integerCode(integerCodeCounter++), name(name), guiName(guiName)
 {
 }
@@ -23,9 +24,12 @@ void PaletteThresholdRangeModeEnum::initialize()
     static std::once_flag onceFlag;
     std::call_once(onceFlag, []() {
         initializedFlag = true;
-        enumData.push_back(PaletteThresholdRangeModeEnum(PALETTE_THRESHOLD_RANGE_MODE_FILE, "PALETTE_THRESHOLD_RANGE_MODE_FILE", "File"));
-        enumData.push_back(PaletteThresholdRangeModeEnum(PALETTE_THRESHOLD_RANGE_MODE_MAP, "PALETTE_THRESHOLD_RANGE_MODE_MAP", "Map"));
-        enumData.push_back(PaletteThresholdRangeModeEnum(PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED, "PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED", "Unlimited"));
+        enumData.push_back(PaletteThresholdRangeModeEnum(PALETTE_THRESHOLD_RANGE_MODE_FILE,
+                                                         "PALETTE_THRESHOLD_RANGE_MODE_FILE", "File"));
+        enumData.push_back(
+            PaletteThresholdRangeModeEnum(PALETTE_THRESHOLD_RANGE_MODE_MAP, "PALETTE_THRESHOLD_RANGE_MODE_MAP", "Map"));
+        enumData.push_back(PaletteThresholdRangeModeEnum(PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED,
+                                                         "PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED", "Unlimited"));
     });
 }
 
@@ -56,19 +60,26 @@ int32_t PaletteThresholdRangeModeEnum::toIntegerCode(Enum enumValue)
 PaletteThresholdRangeModeEnum::Enum PaletteThresholdRangeModeEnum::fromName(const AString& name, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdRangeModeEnum::enumValue, &PaletteThresholdRangeModeEnum::name, name, PALETTE_THRESHOLD_RANGE_MODE_MAP, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdRangeModeEnum::enumValue,
+                                    &PaletteThresholdRangeModeEnum::name, name, PALETTE_THRESHOLD_RANGE_MODE_MAP,
+                                    isValidOut);
 }
 
 PaletteThresholdRangeModeEnum::Enum PaletteThresholdRangeModeEnum::fromGuiName(const AString& guiName, bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdRangeModeEnum::enumValue, &PaletteThresholdRangeModeEnum::guiName, guiName, PALETTE_THRESHOLD_RANGE_MODE_MAP, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdRangeModeEnum::enumValue,
+                                    &PaletteThresholdRangeModeEnum::guiName, guiName, PALETTE_THRESHOLD_RANGE_MODE_MAP,
+                                    isValidOut);
 }
 
-PaletteThresholdRangeModeEnum::Enum PaletteThresholdRangeModeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
+PaletteThresholdRangeModeEnum::Enum PaletteThresholdRangeModeEnum::fromIntegerCode(const int32_t integerCode,
+                                                                                   bool* isValidOut)
 {
     initialize();
-    return EnumLookupHelper::lookup(enumData, &PaletteThresholdRangeModeEnum::enumValue, &PaletteThresholdRangeModeEnum::integerCode, integerCode, PALETTE_THRESHOLD_RANGE_MODE_MAP, isValidOut);
+    return EnumLookupHelper::lookup(enumData, &PaletteThresholdRangeModeEnum::enumValue,
+                                    &PaletteThresholdRangeModeEnum::integerCode, integerCode,
+                                    PALETTE_THRESHOLD_RANGE_MODE_MAP, isValidOut);
 }
 
 void PaletteThresholdRangeModeEnum::getAllEnums(std::vector<Enum>& allEnums)
@@ -88,4 +99,3 @@ void PaletteThresholdRangeModeEnum::getAllGuiNames(std::vector<AString>& allGuiN
     initialize();
     EnumLookupHelper::collectTexts(enumData, &PaletteThresholdRangeModeEnum::guiName, allGuiNames, isSorted);
 }
-

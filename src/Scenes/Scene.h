@@ -56,14 +56,8 @@ public:
     static void setSceneBeingCreated(Scene* scene);
     static void setSceneBeingCreatedHasFilesWithRemotePaths();
 
-    KyQMacroGroup* getMacroGroup()
-    {
-        return m_macroGroup;
-    }
-    const KyQMacroGroup* getMacroGroup() const
-    {
-        return m_macroGroup;
-    }
+    KyQMacroGroup* getMacroGroup() { return m_macroGroup; }
+    const KyQMacroGroup* getMacroGroup() const { return m_macroGroup; }
     void moveMacrosFromScene(Scene* scene);
     void copyMacrosFromScene(const Scene* scene);
 

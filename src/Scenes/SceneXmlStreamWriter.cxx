@@ -209,8 +209,7 @@ void SceneXmlStreamWriter::writeArrayClass(const SceneClassArray* classArray)
 void SceneXmlStreamWriter::writeArrayEnumeratedType(const SceneEnumeratedTypeArray* enumeratedArray)
 {
     if (enumeratedArray != nullptr) {
-        writeArray(enumeratedArray,
-                   [&](int32_t i) { m_xmlWriter->writeCharacters(enumeratedArray->stringValue(i)); });
+        writeArray(enumeratedArray, [&](int32_t i) { m_xmlWriter->writeCharacters(enumeratedArray->stringValue(i)); });
     }
 }
 

@@ -16,7 +16,6 @@
 
 using namespace pelio;
 
-
 GiftiMetaData::GiftiMetaData() : PelioObject(), TracksModificationInterface() {}
 
 GiftiMetaData::GiftiMetaData(const GiftiMetaData& o) : PelioObject(o), TracksModificationInterface()
@@ -50,7 +49,10 @@ void GiftiMetaData::copyHelperGiftiMetaData(const GiftiMetaData& o)
     }
 }
 
-bool GiftiMetaData::operator==(const GiftiMetaData& o) const { return m_metadata == o.m_metadata; }
+bool GiftiMetaData::operator==(const GiftiMetaData& o) const
+{
+    return m_metadata == o.m_metadata;
+}
 
 AString GiftiMetaData::toString() const
 {
@@ -62,17 +64,35 @@ AString GiftiMetaData::toString() const
     return s;
 }
 
-GiftiMetaData* GiftiMetaData::clone() const { return new GiftiMetaData(*this); }
+GiftiMetaData* GiftiMetaData::clone() const
+{
+    return new GiftiMetaData(*this);
+}
 
-void GiftiMetaData::setModified() { m_modifiedFlag = true; }
+void GiftiMetaData::setModified()
+{
+    m_modifiedFlag = true;
+}
 
-void GiftiMetaData::clearModified() { m_modifiedFlag = false; }
+void GiftiMetaData::clearModified()
+{
+    m_modifiedFlag = false;
+}
 
-bool GiftiMetaData::isModified() const { return m_modifiedFlag; }
+bool GiftiMetaData::isModified() const
+{
+    return m_modifiedFlag;
+}
 
-void GiftiMetaData::afterReadingProcessing() { removeCompositeMetaDataElements(); }
+void GiftiMetaData::afterReadingProcessing()
+{
+    removeCompositeMetaDataElements();
+}
 
-int32_t GiftiMetaData::getDataTypeForMetaDataName(const AString& /*metaDataName*/) const { return 6; }
+int32_t GiftiMetaData::getDataTypeForMetaDataName(const AString& /*metaDataName*/) const
+{
+    return 6;
+}
 
 std::vector<AString> GiftiMetaData::getValidValuesListForMetaDataName(const AString& /*metaDataName*/) const
 {
@@ -86,11 +106,20 @@ void GiftiMetaData::getMetaDataNamesForEditor(std::vector<AString>& metaDataName
     requiredMetaDataNamesOut.clear();
 }
 
-AString GiftiMetaData::getToolTipForMetaDataName(const AString& /*metaDataName*/) const { return AString(); }
+AString GiftiMetaData::getToolTipForMetaDataName(const AString& /*metaDataName*/) const
+{
+    return AString();
+}
 
-bool GiftiMetaData::isCompositeMetaDataName(const AString& /*metaDataName*/) const { return false; }
+bool GiftiMetaData::isCompositeMetaDataName(const AString& /*metaDataName*/) const
+{
+    return false;
+}
 
-AString GiftiMetaData::getCompositeMetaDataValue(const AString& /*metaDataName*/) const { return AString(); }
+AString GiftiMetaData::getCompositeMetaDataValue(const AString& /*metaDataName*/) const
+{
+    return AString();
+}
 
 void GiftiMetaData::set(const AString& name, const AString& value)
 {
@@ -119,7 +148,10 @@ AString GiftiMetaData::get(const AString& name) const
     return (iter != m_metadata.end()) ? iter->second : AString();
 }
 
-void GiftiMetaData::setInt(const AString& name, const int32_t value) { set(name, AString(QString::number(value))); }
+void GiftiMetaData::setInt(const AString& name, const int32_t value)
+{
+    set(name, AString(QString::number(value)));
+}
 
 void GiftiMetaData::setFloat(const AString& name, const float value)
 {
@@ -140,9 +172,15 @@ float GiftiMetaData::getFloat(const AString& name) const
     return ok ? value : 0.0f;
 }
 
-bool GiftiMetaData::exists(const AString& name) const { return m_metadata.find(name) != m_metadata.end(); }
+bool GiftiMetaData::exists(const AString& name) const
+{
+    return m_metadata.find(name) != m_metadata.end();
+}
 
-void GiftiMetaData::remove(const AString& name) { m_metadata.erase(name); }
+void GiftiMetaData::remove(const AString& name)
+{
+    m_metadata.erase(name);
+}
 
 std::vector<AString> GiftiMetaData::getAllMetaDataNames() const
 {
@@ -154,11 +192,20 @@ std::vector<AString> GiftiMetaData::getAllMetaDataNames() const
     return names;
 }
 
-std::map<AString, AString> GiftiMetaData::getAsMap() const { return m_metadata; }
+std::map<AString, AString> GiftiMetaData::getAsMap() const
+{
+    return m_metadata;
+}
 
-bool GiftiMetaData::isEmpty() const { return m_metadata.empty(); }
+bool GiftiMetaData::isEmpty() const
+{
+    return m_metadata.empty();
+}
 
-int32_t GiftiMetaData::getNumberOfMetaData() const { return static_cast<int32_t>(m_metadata.size()); }
+int32_t GiftiMetaData::getNumberOfMetaData() const
+{
+    return static_cast<int32_t>(m_metadata.size());
+}
 
 void GiftiMetaData::clear(const bool keepUniqueID)
 {
@@ -263,7 +310,10 @@ AString GiftiMetaData::getUniqueID() const
     return id;
 }
 
-AString GiftiMetaData::toFormattedString(const AString& indentation) const { return indentation + toString(); }
+AString GiftiMetaData::toFormattedString(const AString& indentation) const
+{
+    return indentation + toString();
+}
 
 AString GiftiMetaData::toFormattedHtml(const std::vector<AString>& namesToShowFirst) const
 {
@@ -335,13 +385,25 @@ void GiftiMetaData::writeStreamForm(QXmlStreamWriter& xmlWriter) const
     xmlWriter.writeEndElement();
 }
 
-void GiftiMetaData::writeCiftiXML1(QXmlStreamWriter& xmlWriter) const { writeStreamForm(xmlWriter); }
+void GiftiMetaData::writeCiftiXML1(QXmlStreamWriter& xmlWriter) const
+{
+    writeStreamForm(xmlWriter);
+}
 
-void GiftiMetaData::writeCiftiXML2(QXmlStreamWriter& xmlWriter) const { writeStreamForm(xmlWriter); }
+void GiftiMetaData::writeCiftiXML2(QXmlStreamWriter& xmlWriter) const
+{
+    writeStreamForm(xmlWriter);
+}
 
-void GiftiMetaData::writeBorderFileXML3(QXmlStreamWriter& xmlWriter) const { writeStreamForm(xmlWriter); }
+void GiftiMetaData::writeBorderFileXML3(QXmlStreamWriter& xmlWriter) const
+{
+    writeStreamForm(xmlWriter);
+}
 
-void GiftiMetaData::writeSceneFile3(QXmlStreamWriter& xmlWriter) const { writeStreamForm(xmlWriter); }
+void GiftiMetaData::writeSceneFile3(QXmlStreamWriter& xmlWriter) const
+{
+    writeStreamForm(xmlWriter);
+}
 
 void GiftiMetaData::readCiftiXML1(QXmlStreamReader& xml)
 {
@@ -362,13 +424,25 @@ void GiftiMetaData::readCiftiXML1(QXmlStreamReader& xml)
     afterReadingProcessing();
 }
 
-void GiftiMetaData::readCiftiXML2(QXmlStreamReader& xml) { readCiftiXML1(xml); }
+void GiftiMetaData::readCiftiXML2(QXmlStreamReader& xml)
+{
+    readCiftiXML1(xml);
+}
 
-void GiftiMetaData::readBorderFileXML1(QXmlStreamReader& xml) { readCiftiXML1(xml); }
+void GiftiMetaData::readBorderFileXML1(QXmlStreamReader& xml)
+{
+    readCiftiXML1(xml);
+}
 
-void GiftiMetaData::readBorderFileXML3(QXmlStreamReader& xml) { readCiftiXML1(xml); }
+void GiftiMetaData::readBorderFileXML3(QXmlStreamReader& xml)
+{
+    readCiftiXML1(xml);
+}
 
-void GiftiMetaData::readSceneFile3(QXmlStreamReader& xml) { readCiftiXML1(xml); }
+void GiftiMetaData::readSceneFile3(QXmlStreamReader& xml)
+{
+    readCiftiXML1(xml);
+}
 
 void GiftiMetaData::readEntry(QXmlStreamReader& xml)
 {

@@ -2,4 +2,7 @@
 
 using namespace pelio;
 
-AString GiftiXmlElements::getAttributeDimension(const int32_t n) { return "Dim" + QString::number(n); }
+AString GiftiXmlElements::getAttributeDimension(const int32_t n)
+{
+    return "Dim" + QString::number(n);
+}

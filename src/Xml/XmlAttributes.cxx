@@ -74,12 +74,21 @@ void XmlAttributes::addAttribute(const AString& name, const std::vector<int64_t>
     addAttribute(name, AString(s));
 }
 
-int32_t XmlAttributes::getNumberOfAttributes() const { return static_cast<int32_t>(m_names.size()); }
+int32_t XmlAttributes::getNumberOfAttributes() const
+{
+    return static_cast<int32_t>(m_names.size());
+}
 
 // Index access goes through at(), so a bad index is the vector's out-of-range error.
-AString XmlAttributes::getName(const int32_t index) const { return m_names.at(static_cast<size_t>(index)); }
+AString XmlAttributes::getName(const int32_t index) const
+{
+    return m_names.at(static_cast<size_t>(index));
+}
 
-AString XmlAttributes::getValue(const int32_t index) const { return m_values.at(static_cast<size_t>(index)); }
+AString XmlAttributes::getValue(const int32_t index) const
+{
+    return m_values.at(static_cast<size_t>(index));
+}
 
 int32_t XmlAttributes::getValueAsInt(const int32_t index) const
 {
@@ -148,9 +157,15 @@ int32_t XmlAttributes::requireIndex(const AString& name) const
     return index;
 }
 
-AString XmlAttributes::getValueRequired(const AString& name) const { return m_values[requireIndex(name)]; }
+AString XmlAttributes::getValueRequired(const AString& name) const
+{
+    return m_values[requireIndex(name)];
+}
 
-int32_t XmlAttributes::getValueAsIntRequired(const AString& name) const { return getValueAsInt(requireIndex(name)); }
+int32_t XmlAttributes::getValueAsIntRequired(const AString& name) const
+{
+    return getValueAsInt(requireIndex(name));
+}
 
 float XmlAttributes::getValueAsFloatRequired(const AString& name) const
 {

@@ -8,4 +8,7 @@ XmlSaxParser::XmlSaxParser() : PelioObject() {}
 
 XmlSaxParser::~XmlSaxParser() {}
 
-XmlSaxParser* XmlSaxParser::createXmlParser() { return new XmlSaxParserWithQt(); }
+XmlSaxParser* XmlSaxParser::createXmlParser()
+{
+    return new XmlSaxParserWithQt();
+}

@@ -64,7 +64,8 @@ AString XmlUtilities::createInvalidNumberOfElementsMessage(const AString& elemen
 namespace {
 
 template <typename T>
-void readNumbers(const AString& elementName, const AString& text, const int32_t expectedCount, std::vector<T>& numbersOut)
+void readNumbers(const AString& elementName, const AString& text, const int32_t expectedCount,
+                 std::vector<T>& numbersOut)
 {
     numbersOut.clear();
     AString::toNumbers(text, numbersOut);

@@ -23,10 +23,10 @@ public:
     static AString createInvalidNumberOfElementsMessage(const AString& elementName, const int32_t expectedCount,
                                                         const int32_t actualCount);
 
-    static void getArrayOfNumbersFromText(const AString& elementName, const AString& text,
-                                          const int32_t expectedCount, std::vector<float>& numbersOut);
-    static void getArrayOfNumbersFromText(const AString& elementName, const AString& text,
-                                          const int32_t expectedCount, std::vector<int32_t>& numbersOut);
+    static void getArrayOfNumbersFromText(const AString& elementName, const AString& text, const int32_t expectedCount,
+                                          std::vector<float>& numbersOut);
+    static void getArrayOfNumbersFromText(const AString& elementName, const AString& text, const int32_t expectedCount,
+                                          std::vector<int32_t>& numbersOut);
 
 private:
     XmlUtilities() = delete;

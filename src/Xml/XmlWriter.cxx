@@ -12,7 +12,10 @@ using namespace pelio;
 
 namespace {
 
-inline bool isDroppedControl(const uint32_t c) { return (c < 0x20) && (c != 0x09) && (c != 0x0A) && (c != 0x0D); }
+inline bool isDroppedControl(const uint32_t c)
+{
+    return (c < 0x20) && (c != 0x09) && (c != 0x0A) && (c != 0x0D);
+}
 
 void logDroppedCharacter(const uint32_t c)
 {
@@ -46,9 +49,12 @@ void XmlWriter::writeFilteredText(const AString& text, const bool escapeMarkup)
     };
     auto replacement = [](const uint32_t c) -> const char* {
         switch (c) {
-            case '&': return "&amp;";
-            case '<': return "&lt;";
-            case '>': return "&gt;";
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
         }
         return nullptr;
     };
@@ -130,21 +136,35 @@ AString XmlWriter::escapeAttributeValue(const AString& text)
     s.reserve(text.size());
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-            case '&': s += "&amp;"; break;
-            case '<': s += "&lt;"; break;
-            case '>': s += "&gt;"; break;
-            case '"': s += "&quot;"; break;
-            case '\t': s += "&#9;"; break;
-            case '\n': s += "&#10;"; break;
-            case '\r': s += "&#13;"; break;
-            default:
-                if (isDroppedControl(ch.unicode())) {
-                    // Not allowed anywhere in an XML 1.0 document.
-                    logDroppedCharacter(ch.unicode());
-                } else {
-                    s += ch;
-                }
-                break;
+        case '&':
+            s += "&amp;";
+            break;
+        case '<':
+            s += "&lt;";
+            break;
+        case '>':
+            s += "&gt;";
+            break;
+        case '"':
+            s += "&quot;";
+            break;
+        case '\t':
+            s += "&#9;";
+            break;
+        case '\n':
+            s += "&#10;";
+            break;
+        case '\r':
+            s += "&#13;";
+            break;
+        default:
+            if (isDroppedControl(ch.unicode())) {
+                // Not allowed anywhere in an XML 1.0 document.
+                logDroppedCharacter(ch.unicode());
+            } else {
+                s += ch;
+            }
+            break;
         }
     }
     return s;
@@ -155,7 +175,10 @@ void XmlWriter::writeStartDocument(const AString& xmlVersion)
     writeTextToOutputStream("<?xml version=\"" + xmlVersion + "\" encoding=\"UTF-8\"?>\n");
 }
 
-void XmlWriter::writeStartDocument() { writeStartDocument("1.0"); }
+void XmlWriter::writeStartDocument()
+{
+    writeStartDocument("1.0");
+}
 
 void XmlWriter::writeDTD(const AString& rootElementName, const AString& dtdLocation)
 {
@@ -323,7 +346,10 @@ void XmlWriter::writeElementNoSpace(const AString& localName, const AString& tex
     writeTextToOutputStream("<" + localName + ">" + escapeText(text) + "</" + localName + ">\n");
 }
 
-void XmlWriter::writeCharacters(const AString& text) { writeFilteredText(text, true); }
+void XmlWriter::writeCharacters(const AString& text)
+{
+    writeFilteredText(text, true);
+}
 
 void XmlWriter::writeCharactersWithIndent(const AString& text)
 {
@@ -331,7 +357,10 @@ void XmlWriter::writeCharactersWithIndent(const AString& text)
     writeTextToOutputStream(escapeText(text));
 }
 
-void XmlWriter::setNumberOfDecimalPlaces(const int32_t decimals) { m_numberOfDecimalPlaces = decimals; }
+void XmlWriter::setNumberOfDecimalPlaces(const int32_t decimals)
+{
+    m_numberOfDecimalPlaces = decimals;
+}
 
 void XmlWriter::flushOutputStream()
 {

@@ -101,7 +101,8 @@ TEST(CiftiXMLOldBridge, Errors)
 {
     CiftiXML three;
     three.setNumberOfDimensions(3);
-    for (int d = 0; d < 3; ++d) three.setMap(d, CiftiSeriesMap(2));
+    for (int d = 0; d < 3; ++d)
+        three.setMap(d, CiftiSeriesMap(2));
     EXPECT_EQ(messageOf([&] { CiftiXMLOldBridge::toOld(three); }),
               "can't convert to old XML because number of dimensions isn't 2");
 }

@@ -160,7 +160,8 @@ TEST(CiftiXMLOldBuilders, SurfaceModelFromRoi)
         EXPECT_EQ(model.m_indexCount, c.count);
         EXPECT_EQ(model.m_surfaceNumberOfNodes, 4);
         EXPECT_EQ(model.m_nodeIndices.empty(), c.count == 4 || c.count == 0);
-        for (int64_t v = 0; v < 4; ++v) EXPECT_EQ(xml.getRowIndexForNode(v, StructureEnum::CORTEX_RIGHT), c.vertices[v]);
+        for (int64_t v = 0; v < 4; ++v)
+            EXPECT_EQ(xml.getRowIndexForNode(v, StructureEnum::CORTEX_RIGHT), c.vertices[v]);
         // one surface model per structure
         EXPECT_FALSE(xml.addSurfaceModelToColumns(4, StructureEnum::CORTEX_RIGHT));
     }
@@ -246,7 +247,9 @@ TEST(CiftiXMLOldBuilders, VolumeSpaceSetter)
     const int64_t otherDims[3] = {10, 11, 13};
     EXPECT_EQ(messageOf([&] { dense.setVolumeDimsAndSForm(otherDims, SFORM); }),
               "cannot change the volume space of cifti xml that already has volume mapping(s)");
-    EXPECT_EQ(messageOf([&] { fresh.setVolumeDimsAndSForm(DIMS, {{1, 0, 0, 0}, {0, 1, 0}}); }),
+    EXPECT_EQ(messageOf([&] {
+                  fresh.setVolumeDimsAndSForm(DIMS, {{1, 0, 0, 0}, {0, 1, 0}});
+              }),
               "setVolumeDimsAndSForm needs at least three sform rows of four numbers");
 }
 

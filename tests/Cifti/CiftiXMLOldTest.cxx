@@ -26,8 +26,7 @@ std::string messageOf(const std::function<void()>& f)
 /// 0 is our direction 1 (the rows).
 QString document(const QString& map1, const QString& map2, const QString& extra = QString())
 {
-    return "<CIFTI Version=\"1\" NumberOfMatrices=\"1\"><Matrix>" + extra + map1 + map2 +
-           "</Matrix></CIFTI>";
+    return "<CIFTI Version=\"1\" NumberOfMatrices=\"1\"><Matrix>" + extra + map1 + map2 + "</Matrix></CIFTI>";
 }
 
 QString brainModels(const QString& dimension, const QString& models)
@@ -60,7 +59,8 @@ QString scalars(const QString& dimension, const QStringList& names, const QStrin
 {
     QString ret = "<MatrixIndicesMap AppliesToMatrixDimension=\"" + dimension +
                   "\" IndicesMapToDataType=\"CIFTI_INDEX_TYPE_SCALARS\">";
-    for (const QString& name : names) ret += "<NamedMap>" + metadata + "<MapName>" + name + "</MapName></NamedMap>";
+    for (const QString& name : names)
+        ret += "<NamedMap>" + metadata + "<MapName>" + name + "</MapName></NamedMap>";
     return ret + "</MatrixIndicesMap>";
 }
 
@@ -92,8 +92,9 @@ CiftiXMLOld read(const QString& text)
 
 TEST(CiftiXMLOld, ReadsDimensionsTheRightWayRound)
 {
-    const CiftiXMLOld xml = read(document(brainModels("0", surfaceModel(0, 5, 5) + surfaceModel(10, 3, 3, "CIFTI_STRUCTURE_CORTEX_RIGHT")),
-                                          scalars("1", {"a", "b"})));
+    const CiftiXMLOld xml =
+        read(document(brainModels("0", surfaceModel(0, 5, 5) + surfaceModel(10, 3, 3, "CIFTI_STRUCTURE_CORTEX_RIGHT")),
+                      scalars("1", {"a", "b"})));
     EXPECT_EQ(xml.getColumnMappingType(), CiftiXMLOld::KIND_BRAIN_MODELS);
     EXPECT_EQ(xml.getRowMappingType(), CiftiXMLOld::KIND_SCALARS);
     // gaps between models count as indices
@@ -140,7 +141,7 @@ TEST(CiftiXMLOld, TimeUnitsAndIndices)
         int64_t index;
     };
     const Case cases[] = {
-        {"2", "NIFTI_UNITS_SEC", 2.9f, 1},  {"2", "NIFTI_UNITS_SEC", 3.0f, 2},  {"2", "NIFTI_UNITS_SEC", -1.2f, -1},
+        {"2", "NIFTI_UNITS_SEC", 2.9f, 1},   {"2", "NIFTI_UNITS_SEC", 3.0f, 2},    {"2", "NIFTI_UNITS_SEC", -1.2f, -1},
         {"2", "NIFTI_UNITS_SEC", 20.0f, -1}, {"500", "NIFTI_UNITS_MSEC", 1.0f, 2}, {"2", "SOMETHING_ELSE", 2.0f, -1},
     };
     for (const Case& c : cases) {
@@ -165,7 +166,8 @@ TEST(CiftiXMLOld, PalettesOnDemand)
     PaletteColorMapping palette;
     palette.setThresholdMaximum(PaletteThresholdTypeEnum::THRESHOLD_TYPE_NORMAL, 7.5f);
     const QString encoded = palette.encodeInXML().toHtmlEscaped();
-    const QString metadata = "<MetaData><MD><Name>PaletteColorMapping</Name><Value>" + encoded + "</Value></MD></MetaData>";
+    const QString metadata =
+        "<MetaData><MD><Name>PaletteColorMapping</Name><Value>" + encoded + "</Value></MD></MetaData>";
     CiftiXMLOld xml = read(document(scalars("1", {"a", "b"}, metadata), scalars("0", {"plain"}), metadata));
     PaletteColorMapping* mapPalette = xml.getMapPalette(0, 1);
     ASSERT_NE(mapPalette, nullptr);
@@ -216,9 +218,8 @@ TEST(CiftiXMLOld, VolumeSpaceAndVoxelInformation)
     EXPECT_TRUE(text.contains("ijk=(1,2,3), xyz=(-8, -16, -24), row=7  ")) << text.toStdString();
 
     // micrometres scale the transform
-    const CiftiXMLOld micron =
-        read(document(brainModels("0", voxelModel(0, "1 2 3", 1)), scalars("1", {"a"}),
-                      volume("4,5,6", MATRIX, "NIFTI_UNITS_MICRON")));
+    const CiftiXMLOld micron = read(document(brainModels("0", voxelModel(0, "1 2 3", 1)), scalars("1", {"a"}),
+                                             volume("4,5,6", MATRIX, "NIFTI_UNITS_MICRON")));
     std::vector<std::vector<float>> sform;
     ASSERT_TRUE(micron.getVolumeDimsAndSForm(dims, sform));
     EXPECT_FLOAT_EQ(sform[0][0], 0.002f);
@@ -227,7 +228,8 @@ TEST(CiftiXMLOld, VolumeSpaceAndVoxelInformation)
 TEST(CiftiXMLOld, VolumeSpaceMatching)
 {
     auto withMatrix = [](const QString& matrix) {
-        return read(document(brainModels("0", voxelModel(0, "1 2 3", 1)), scalars("1", {"a"}), volume("4,5,6", matrix)));
+        return read(
+            document(brainModels("0", voxelModel(0, "1 2 3", 1)), scalars("1", {"a"}), volume("4,5,6", matrix)));
     };
     const CiftiXMLOld base = withMatrix(MATRIX);
     const CiftiXMLOld close = withMatrix("2.001 0 0 -10 0 2 0 -20 0 0 2 -30 0 0 0 1");

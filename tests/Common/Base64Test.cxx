@@ -13,8 +13,7 @@ namespace {
 std::string encodeText(const std::string& in, bool markEnd)
 {
     std::vector<unsigned char> out(4 * (in.size() / 3 + 2), 0);
-    const int64_t n =
-        Base64::encode(reinterpret_cast<const unsigned char*>(in.data()), in.size(), out.data(), markEnd);
+    const int64_t n = Base64::encode(reinterpret_cast<const unsigned char*>(in.data()), in.size(), out.data(), markEnd);
     return std::string(reinterpret_cast<const char*>(out.data()), n);
 }
 
@@ -29,8 +28,8 @@ TEST(Base64, EncodeGroupsAndPadding)
         std::string expected;
     };
     const Case cases[] = {
-        {"abc", false, "YWJj"}, {"ab", false, "YWI="},      {"a", false, "YQ=="},
-        {"", false, ""},        {"", true, "===="},         {"abc", true, "YWJj===="},
+        {"abc", false, "YWJj"}, {"ab", false, "YWI="},       {"a", false, "YQ=="},
+        {"", false, ""},        {"", true, "===="},          {"abc", true, "YWJj===="},
         {"ab", true, "YWI="},   {"abcd", false, "YWJjZA=="}, {"\xff\xfe\xfd", false, "//79"},
     };
     for (const Case& c : cases) {
@@ -47,17 +46,14 @@ TEST(Base64, InputBoundedDecoding)
         std::string expectedBytes;
     };
     const Case cases[] = {
-        {"YWI=", 2, "ab"},
-        {"YWJj", 3, "abc"},
-        {"YW J", 0, ""},
-        {"YWJjYQ==", 4, "abca"},
-        {"YWJj\nYQ==", 3, "abc"},  // a newline stops decoding
-        {"YWJjYQ", 3, "abc"},      // a trailing partial group is not read
+        {"YWI=", 2, "ab"},       {"YWJj", 3, "abc"},       {"YW J", 0, ""},
+        {"YWJjYQ==", 4, "abca"}, {"YWJj\nYQ==", 3, "abc"}, // a newline stops decoding
+        {"YWJjYQ", 3, "abc"},                              // a trailing partial group is not read
     };
     for (const Case& c : cases) {
         std::vector<unsigned char> out(64, 0);
-        const int64_t n = Base64::decode(reinterpret_cast<const unsigned char*>(c.text.data()), out.size(),
-                                         out.data(), c.text.size());
+        const int64_t n = Base64::decode(reinterpret_cast<const unsigned char*>(c.text.data()), out.size(), out.data(),
+                                         c.text.size());
         EXPECT_EQ(n, c.expectedCount) << c.text;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.data()), n), c.expectedBytes) << c.text;
     }
@@ -81,7 +77,7 @@ TEST(Base64, OutputBoundedDecoding)
 
 TEST(Base64, InputBoundedDecodingNeverWritesPastOutputLength)
 {
-    const std::string text = "YWJjZGVmZ2hp";  // "abcdefghi"
+    const std::string text = "YWJjZGVmZ2hp"; // "abcdefghi"
     for (int64_t outLength : {0, 1, 2, 4, 5, 7}) {
         std::vector<unsigned char> out(16, 0xEE);
         const int64_t n =

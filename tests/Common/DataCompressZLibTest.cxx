@@ -77,4 +77,3 @@ TEST(DataCompressZLib, LevelAndSpace)
     EXPECT_EQ(DataCompressZLib::getMaximumCompressionSpace(1000), 1013u);
     EXPECT_EQ(DataCompressZLib::getMaximumCompressionSpace(1001), 1015u);
 }
-

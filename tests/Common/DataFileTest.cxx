@@ -69,16 +69,19 @@ TEST(DataFile, ReadabilityAndWritabilityChecks)
     const std::string prefixMissing = "NAME OF FILE: missing.nii\nPATH TO FILE: " + dir.path().toStdString() + "\n   ";
 
     EXPECT_EQ(thrownDescription([] { DataFile::checkFileReadability(""); }), "Name of file for reading is empty.");
-    EXPECT_EQ(thrownDescription([&] { DataFile::checkFileReadability(missing); }), prefixMissing + "File does not exist.");
-    EXPECT_NE(thrownDescription([&] { DataFile::checkFileReadability(folder); })
-                  .find("   Filename is a directory, not a file."),
+    EXPECT_EQ(thrownDescription([&] { DataFile::checkFileReadability(missing); }),
+              prefixMissing + "File does not exist.");
+    EXPECT_NE(thrownDescription([&] {
+                  DataFile::checkFileReadability(folder);
+              }).find("   Filename is a directory, not a file."),
               std::string::npos);
     EXPECT_EQ(thrownDescription([&] { DataFile::checkFileReadability(file); }), "no exception");
     EXPECT_EQ(thrownDescription([] { DataFile::checkFileReadability("https://server/none.nii"); }), "no exception");
 
     EXPECT_EQ(thrownDescription([] { DataFile::checkFileWritability(""); }), "Name of file for writing is empty.");
-    EXPECT_NE(thrownDescription([&] { DataFile::checkFileWritability(folder); })
-                  .find("   Filename is a directory, not a file."),
+    EXPECT_NE(thrownDescription([&] {
+                  DataFile::checkFileWritability(folder);
+              }).find("   Filename is a directory, not a file."),
               std::string::npos);
     EXPECT_EQ(thrownDescription([&] { DataFile::checkFileWritability(file); }), "no exception");
     EXPECT_EQ(thrownDescription([&] { DataFile::checkFileWritability(dir.filePath("no/such/dir/x.nii")); }),

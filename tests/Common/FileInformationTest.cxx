@@ -33,7 +33,7 @@ TEST(FileInformation, MultiPartExtensionRule)
         {"archive.tar.bz2", "bz2", "archive.tar"},
         // a name no longer than its extension plus one character stays whole
         {".nii", "nii", ".nii"},
-        {"x.NII", "NII", "x"},  // case-sensitive: no data-file extension, plain suffix
+        {"x.NII", "NII", "x"}, // case-sensitive: no data-file extension, plain suffix
     };
     for (const Case& c : cases) {
         FileInformation info(c.name);
@@ -198,9 +198,9 @@ TEST(FileInformation, LocalCopyOfPossiblyRemoteName)
     EXPECT_EQ(FileInformation("http://server/get?file=a.dscalar.nii")
                   .getAsLocalAbsoluteFilePath("/out", DataFileTypeEnum::CONNECTIVITY_DENSE_SCALAR),
               AString("/out/get_file_a.dscalar.nii"));
-    EXPECT_EQ(FileInformation("row.txt").getAsLocalAbsoluteFilePath("/out", DataFileTypeEnum::CONNECTIVITY_DENSE_SCALAR),
-              AString("/out/row.dscalar.nii"));
+    EXPECT_EQ(
+        FileInformation("row.txt").getAsLocalAbsoluteFilePath("/out", DataFileTypeEnum::CONNECTIVITY_DENSE_SCALAR),
+        AString("/out/row.dscalar.nii"));
     EXPECT_EQ(FileInformation("/in/row.txt").getAsLocalAbsoluteFilePath("/out", DataFileTypeEnum::UNKNOWN),
               AString("/in/row.txt"));
 }
-

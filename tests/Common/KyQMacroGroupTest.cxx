@@ -50,8 +50,8 @@ TEST(KyQMacroEnums, LookupsAliasesAndKeys)
               KyQMacroWidgetTypeEnum::MACRO_WIDGET_ACTION);
 
     const std::vector<std::pair<int, KyQMacroShortCutKeyEnum::Enum>> keys = {
-        {65, KyQMacroShortCutKeyEnum::Key_A}, {90, KyQMacroShortCutKeyEnum::Key_Z},
-        {48, KyQMacroShortCutKeyEnum::Key_0}, {57, KyQMacroShortCutKeyEnum::Key_9},
+        {65, KyQMacroShortCutKeyEnum::Key_A},    {90, KyQMacroShortCutKeyEnum::Key_Z},
+        {48, KyQMacroShortCutKeyEnum::Key_0},    {57, KyQMacroShortCutKeyEnum::Key_9},
         {97, KyQMacroShortCutKeyEnum::Key_None}, {64, KyQMacroShortCutKeyEnum::Key_None},
         {91, KyQMacroShortCutKeyEnum::Key_None}, {47, KyQMacroShortCutKeyEnum::Key_None},
         {58, KyQMacroShortCutKeyEnum::Key_None}, {0x01000030, KyQMacroShortCutKeyEnum::Key_None}};
@@ -310,7 +310,8 @@ TEST(KyQMacroGroupXml, RoundTripEveryParameterKind)
     QString message;
     ASSERT_TRUE(group.writeXmlToString(xml, message));
     EXPECT_FALSE(group.isModified());
-    EXPECT_TRUE(xml.trimmed().startsWith("<MacroGroup Name=\"Demo\" Version=\"1\" UniqueIdentifier=\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.trimmed().startsWith("<MacroGroup Name=\"Demo\" Version=\"1\" UniqueIdentifier=\""))
+        << xml.toStdString();
     EXPECT_TRUE(xml.contains("Delay=\"2.50\""));
     EXPECT_TRUE(xml.contains("<Description/>") || xml.contains("<Description>line one"));
     EXPECT_TRUE(xml.contains(">10 20 -11 22 </MouseEventInfo>")) << xml.toStdString();
@@ -416,8 +417,10 @@ TEST(KyQMacroGroupXml, MalformedDocumentsGiveErrors)
         {"", "String that should contain XML is empty."},
         {"<Scene/>", "Element should be \"MacroGroup\" but is \"Scene\" while reading MacroGroup"},
         {"<MacroGroup Name=\"N\"><Macro Name=\"a\"/></MacroGroup>", "Version is missing from element MacroGroup"},
-        {"<MacroGroup Name=\"N\" Version=\"2\"/>", "Version=2 is not supported by MacroGroup.  Check for software update."},
-        {"<MacroGroup Name=\"N\" Version=\"01\"/>", "Version=01 is not supported by MacroGroup.  Check for software update."},
+        {"<MacroGroup Name=\"N\" Version=\"2\"/>",
+         "Version=2 is not supported by MacroGroup.  Check for software update."},
+        {"<MacroGroup Name=\"N\" Version=\"01\"/>",
+         "Version=01 is not supported by MacroGroup.  Check for software update."},
         {"<MacroGroup Name=\"N\" Version=\"1\"><Macro Name=\"a\" ShortCutKey=\"Key_A\">", nullptr},
         {"<MacroGroup Name=\"N\" Version=\"1\"><Macro Name=\"a\"><Description>x<b/></Description></Macro></MacroGroup>",
          nullptr},

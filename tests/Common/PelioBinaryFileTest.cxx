@@ -167,7 +167,7 @@ TEST_F(PelioBinaryFileTest, CorruptCompressedDataIsAReadError)
         out.write(data.data(), data.size());
     }
     QByteArray bytes = readAllBytes(name);
-    bytes[bytes.size() - 6] = static_cast<char>(bytes[bytes.size() - 6] ^ 0x5A);  // inside the CRC
+    bytes[bytes.size() - 6] = static_cast<char>(bytes[bytes.size() - 6] ^ 0x5A); // inside the CRC
     writeAllBytes(name, bytes);
 
     std::vector<char> back(data.size());
@@ -196,7 +196,7 @@ TEST_F(PelioBinaryFileTest, OpenErrors)
     const QString missingDir = path("no/such/dir/");
     const QString existingDir = path("adir");
     ASSERT_TRUE(QDir().mkpath(existingDir));
-    writeAllBytes(existingDir + "/inside", "x");  // so that removing the folder fails
+    writeAllBytes(existingDir + "/inside", "x"); // so that removing the folder fails
     struct Case
     {
         QString name;

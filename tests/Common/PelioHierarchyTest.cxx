@@ -166,7 +166,8 @@ TEST(PelioHierarchy, JsonRoundTripAndValueForms)
         {"not json", "empty, non-string, or missing 'name' element in hierarchy json, in a top-level item"},
         {"[{\"name\":\"A\",\"children\":null}]",
          "empty, non-string, or missing 'name' element in hierarchy json, in children of 'A'"},
-        {"[{\"name\":\"A\"},{\"name\":\"A\"}]", "failed to add hierarchy item 'A', check whether all 'name's are unique"},
+        {"[{\"name\":\"A\"},{\"name\":\"A\"}]",
+         "failed to add hierarchy item 'A', check whether all 'name's are unique"},
     };
     for (const auto& e : errors) {
         try {

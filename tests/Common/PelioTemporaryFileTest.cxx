@@ -117,7 +117,8 @@ private:
             char buffer[4096];
             while (request.find("\r\n\r\n") == std::string::npos) {
                 const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
-                if (n <= 0) break;
+                if (n <= 0)
+                    break;
                 request.append(buffer, n);
             }
             const size_t start = request.find(' ') + 1;
@@ -145,7 +146,7 @@ void ensureApplicationObject()
     static char name[] = "test_Common";
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr) {
-        new QCoreApplication(argc, argv);  // lives until the process ends
+        new QCoreApplication(argc, argv); // lives until the process ends
     }
 }
 
@@ -186,8 +187,8 @@ TEST(PelioTemporaryFile, LocalReadErrors)
     PelioTemporaryFile temp;
     EXPECT_TRUE(endsWith(thrownDescription([&] { temp.readFile(empty); }), "   No data read from file, is it empty?"));
     EXPECT_TRUE(temp.isEmpty());
-    EXPECT_TRUE(endsWith(thrownDescription([&] { temp.readFile(dir.filePath("missing.nii")); }),
-                         "   File does not exist."));
+    EXPECT_TRUE(
+        endsWith(thrownDescription([&] { temp.readFile(dir.filePath("missing.nii")); }), "   File does not exist."));
     EXPECT_TRUE(temp.getFileName().isEmpty()) << "nothing opened before the check";
 }
 
@@ -221,7 +222,9 @@ TEST(PelioTemporaryFile, FailedWritesAreReportedAndKeepTheOldFile)
     {
         FileSizeLimit limit(100000);
         const std::string failure = thrownDescription([&] { temp.writeFile(target); });
-        EXPECT_NE(failure.find("   Tried to write 300000 bytes to file but only wrote 100000 bytes."), std::string::npos) << failure;
+        EXPECT_NE(failure.find("   Tried to write 300000 bytes to file but only wrote 100000 bytes."),
+                  std::string::npos)
+            << failure;
     }
     EXPECT_EQ(readAllBytes(target), QByteArray("previous good content")) << "the old file survives";
 

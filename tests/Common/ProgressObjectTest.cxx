@@ -33,13 +33,13 @@ public:
     {
         auto* progress = dynamic_cast<EventProgressUpdate*>(event);
         ASSERT_NE(progress, nullptr);
-        const int flags = progress->isStarting() + progress->isTaskChanged() + progress->isAmountChanged() +
-                          progress->isFinished();
+        const int flags =
+            progress->isStarting() + progress->isTaskChanged() + progress->isAmountChanged() + progress->isFinished();
         EXPECT_EQ(flags, 1) << "exactly one flag per event";
-        std::string letter = progress->isStarting() ? "S"
-                             : progress->isTaskChanged() ? "T"
+        std::string letter = progress->isStarting()        ? "S"
+                             : progress->isTaskChanged()   ? "T"
                              : progress->isAmountChanged() ? "A"
-                                                            : "F";
+                                                           : "F";
         m_log.push_back(SentEvent{progress->getProgressObject(), letter[0]});
         event->setEventProcessed();
     }
@@ -47,7 +47,8 @@ public:
     {
         std::string letters;
         for (const SentEvent& e : m_log) {
-            if (e.object == object) letters += e.letter;
+            if (e.object == object)
+                letters += e.letter;
         }
         return letters;
     }
@@ -129,7 +130,7 @@ TEST(LevelProgress, ReportsAreClampedMonotonicAndRateLimited)
     EXPECT_EQ(recorder.lettersFor(&object), "SAAAF") << "the report of 3 sends nothing";
 
     ProgressObject fine(1.0f);
-    LevelProgress level(&fine, 1.0f, 1.0f, 0.0f);  // raised to 0.001
+    LevelProgress level(&fine, 1.0f, 1.0f, 0.0f); // raised to 0.001
     level.reportProgress(0.0005f);
     level.reportProgress(0.0009f);
     EXPECT_EQ(recorder.lettersFor(&fine), "S");

@@ -7,12 +7,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include "TestLogCapture.h"
 #include "GiftiException.h"
 #include "GiftiLabel.h"
 #include "GiftiLabelTable.h"
 #include "PelioException.h"
 #include "PelioHierarchy.h"
+#include "TestLogCapture.h"
 #include "XmlWriter.h"
 
 using namespace pelio;
@@ -68,8 +68,8 @@ TEST(GiftiLabelTable, NewTableHoldsUnassignedLabel)
 TEST(GiftiLabelTable, GenerateUnusedKey)
 {
     const std::vector<std::pair<std::vector<int32_t>, int32_t>> cases = {
-        {{0}, 1},        {{0, 1, 2}, 3},         {{1, 2, 3}, 4},          {{0, 5}, 1}, {{1, 2, 4}, 3},
-        {{0, 1, 3}, 2},  {{-5, -3, 0, 2}, 3},    {{-2, -1}, 1},           {{}, 1},     {{2, 3, 4}, 1}};
+        {{0}, 1},       {{0, 1, 2}, 3},      {{1, 2, 3}, 4}, {{0, 5}, 1}, {{1, 2, 4}, 3},
+        {{0, 1, 3}, 2}, {{-5, -3, 0, 2}, 3}, {{-2, -1}, 1},  {{}, 1},     {{2, 3, 4}, 1}};
     for (const auto& c : cases) {
         const GiftiLabelTable t = tableWithKeys(c.first);
         ASSERT_EQ(t.getNumberOfLabels(), int32_t(c.first.size()));
@@ -270,9 +270,9 @@ TEST(GiftiLabelTable, ReadsStreamForm)
               "<Label Key=\"8\" Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\">unknown</Label></LabelTable>",
               merged);
     EXPECT_EQ(keysAndNames(merged), (std::map<int32_t, AString>{{0, "???"}, {8, "unknown"}}));
-    EXPECT_EQ(capture.count(LogLevelEnum::WARNING,
-                            "found multiple label elements that should be interpreted as unlabeled"),
-              1);
+    EXPECT_EQ(
+        capture.count(LogLevelEnum::WARNING, "found multiple label elements that should be interpreted as unlabeled"),
+        1);
 
     GiftiLabelTable bad;
     EXPECT_EQ(readTable("<LabelTable><Label Key=\"1\" Red=\"1\" Green=\"0\" Blue=\"0\">A</Label>"

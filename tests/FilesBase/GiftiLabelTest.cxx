@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "TestLogCapture.h"
 #include "GiftiLabel.h"
+#include "TestLogCapture.h"
 
 using namespace pelio;
 
@@ -42,10 +42,10 @@ TEST(GiftiLabel, ColourClamping)
 
 TEST(GiftiLabel, MedialWallMark)
 {
-    const std::vector<std::pair<const char*, bool>> cases = {
-        {"Medial Wall", true}, {"MEDIAL_WALL", true},          {"L_medialwall", true},
-        {"medialwall", true},  {"wall medial", false},          {"Wall of the medial lobe", false},
-        {"Cortex", false},     {"xxxxxxwall medial wall", false}};
+    const std::vector<std::pair<const char*, bool>> cases = {{"Medial Wall", true},  {"MEDIAL_WALL", true},
+                                                             {"L_medialwall", true}, {"medialwall", true},
+                                                             {"wall medial", false}, {"Wall of the medial lobe", false},
+                                                             {"Cortex", false},      {"xxxxxxwall medial wall", false}};
     for (const auto& c : cases) {
         GiftiLabel gl(1, c.first);
         EXPECT_EQ(gl.isMedialWallName(), c.second) << c.first;

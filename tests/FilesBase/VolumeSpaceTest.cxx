@@ -7,9 +7,9 @@
 #include <QXmlStreamWriter>
 
 #include "PelioException.h"
+#include "TestLogCapture.h"
 #include "Vector3D.h"
 #include "VolumeSpace.h"
-#include "TestLogCapture.h"
 
 using namespace pelio;
 

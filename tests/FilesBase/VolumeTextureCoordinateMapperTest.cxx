@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "VolumeBaseTestVolume.h"
 #include "TestLogCapture.h"
+#include "VolumeBaseTestVolume.h"
 #include "VolumeTextureCoordinateMapper.h"
 
 using namespace pelio;

@@ -33,85 +33,85 @@ public:
         ++m_received;
         const std::vector<const PaletteNew*> request = e->getPalettes();
         switch (e->getOperation()) {
-            case Op::ADD: {
-                AString errors;
-                for (const PaletteNew* p : request) {
-                    const FunctionResult r = m_group.addPalette(const_cast<PaletteNew*>(p));
-                    if (r.isError()) {
-                        errors.appendWithNewLine(r.getErrorMessage());
-                    }
+        case Op::ADD: {
+            AString errors;
+            for (const PaletteNew* p : request) {
+                const FunctionResult r = m_group.addPalette(const_cast<PaletteNew*>(p));
+                if (r.isError()) {
+                    errors.appendWithNewLine(r.getErrorMessage());
                 }
-                save();
-                e->setErrorMessage(errors);
+            }
+            save();
+            e->setErrorMessage(errors);
+            break;
+        }
+        case Op::DELETE:
+            answer(e, m_group.removePalette(request.front()));
+            break;
+        case Op::GET_PALETTE_WITH_NAME: {
+            auto found = m_group.getPaletteWithName(e->getPaletteName());
+            if (found.isOk()) {
+                e->setPalettes({found.getValue()});
+            }
+            break;
+        }
+        case Op::GET_USER_PALETTES: {
+            std::vector<const PaletteNew*> all;
+            m_group.getPalettes(all);
+            e->setPalettes(all);
+            break;
+        }
+        case Op::NEW_PALETTE: {
+            AString name;
+            int32_t pos = 0, neg = 0;
+            e->getNewPaletteInfo(name, pos, neg);
+            auto made = m_group.addNewPalette(name, pos, neg);
+            if (made.isError()) {
+                e->setErrorMessage(made.getErrorMessage());
                 break;
             }
-            case Op::DELETE:
-                answer(e, m_group.removePalette(request.front()));
-                break;
-            case Op::GET_PALETTE_WITH_NAME: {
-                auto found = m_group.getPaletteWithName(e->getPaletteName());
-                if (found.isOk()) {
-                    e->setPalettes({found.getValue()});
-                }
+            const FunctionResult added = m_group.addPalette(made.getValue());
+            if (added.isOk()) {
+                e->setPalettes({made.getValue()});
+            } else {
+                delete made.getValue();
+                e->setErrorMessage(added.getErrorMessage());
+            }
+            save();
+            break;
+        }
+        case Op::PALETTES_CHANGED:
+            break;
+        case Op::READ_PALETTE: {
+            auto read = PaletteNew::readFromFile(e->getFileName());
+            if (read.isError()) {
+                e->setErrorMessage(read.getErrorMessage());
                 break;
             }
-            case Op::GET_USER_PALETTES: {
-                std::vector<const PaletteNew*> all;
-                m_group.getPalettes(all);
-                e->setPalettes(all);
+            std::unique_ptr<PaletteNew> p(read.getValue());
+            if (EventPaletteNewOperation::getPaletteWithName(p->getName()) != nullptr) {
+                e->setErrorMessage("Palette with name \"" + p->getName() +
+                                   "\" already exists.  Duplicate palette names not allowed.");
                 break;
             }
-            case Op::NEW_PALETTE: {
-                AString name;
-                int32_t pos = 0, neg = 0;
-                e->getNewPaletteInfo(name, pos, neg);
-                auto made = m_group.addNewPalette(name, pos, neg);
-                if (made.isError()) {
-                    e->setErrorMessage(made.getErrorMessage());
-                    break;
-                }
-                const FunctionResult added = m_group.addPalette(made.getValue());
-                if (added.isOk()) {
-                    e->setPalettes({made.getValue()});
-                } else {
-                    delete made.getValue();
-                    e->setErrorMessage(added.getErrorMessage());
-                }
-                save();
-                break;
+            const FunctionResult added = m_group.addPalette(p.get());
+            if (added.isOk()) {
+                e->setPalettes({p.release()});
+            } else {
+                e->setErrorMessage("Error adding palette to user palettes: " + added.getErrorMessage());
             }
-            case Op::PALETTES_CHANGED:
-                break;
-            case Op::READ_PALETTE: {
-                auto read = PaletteNew::readFromFile(e->getFileName());
-                if (read.isError()) {
-                    e->setErrorMessage(read.getErrorMessage());
-                    break;
-                }
-                std::unique_ptr<PaletteNew> p(read.getValue());
-                if (EventPaletteNewOperation::getPaletteWithName(p->getName()) != nullptr) {
-                    e->setErrorMessage("Palette with name \"" + p->getName()
-                                       + "\" already exists.  Duplicate palette names not allowed.");
-                    break;
-                }
-                const FunctionResult added = m_group.addPalette(p.get());
-                if (added.isOk()) {
-                    e->setPalettes({p.release()});
-                } else {
-                    e->setErrorMessage("Error adding palette to user palettes: " + added.getErrorMessage());
-                }
-                break;
-            }
-            case Op::RENAME:
-                answer(e, m_group.renamePalette(request.front(), e->getPaletteName()));
-                break;
-            case Op::UPDATE: {
-                std::vector<SC> pos, neg;
-                SC zero;
-                e->getUpdateMappings(pos, neg, zero);
-                answer(e, m_group.updatePalette(request.front(), pos, neg, zero));
-                break;
-            }
+            break;
+        }
+        case Op::RENAME:
+            answer(e, m_group.renamePalette(request.front(), e->getPaletteName()));
+            break;
+        case Op::UPDATE: {
+            std::vector<SC> pos, neg;
+            SC zero;
+            e->getUpdateMappings(pos, neg, zero);
+            answer(e, m_group.updatePalette(request.front(), pos, neg, zero));
+            break;
+        }
         }
     }
 

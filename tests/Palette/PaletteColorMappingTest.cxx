@@ -223,16 +223,39 @@ TEST(PaletteColorMappingXml, RoundTripOfEverySetting)
     const QStringList lines = xml.split('\n');
     ASSERT_EQ(lines.size(), 36) << xml.toStdString(); // 35 lines and the empty text after the last line feed
     EXPECT_EQ(lines[0], AString("<PaletteColorMapping Version=\"1\">"));
-    const char* order[] = {"ScaleMode", "AutoScalePercentageValues", "AutoScaleAbsolutePercentageValues",
-                           "UserScaleValues", "PaletteName", "InterpolatePalette", "InvertPalette",
-                           "DisplayPositiveData", "DisplayZeroData", "DisplayNegativeData", "ThresholdTest",
-                           "ThresholdType", "ThresholdFailureInGreen", "ThresholdNormalValues",
-                           "ThresholdMappedValues", "ThresholdMappedAvgAreaValues", "ThresholdDataName",
-                           "ThresholdRangeMode", "ThresholdLowHighLinked", "ThresholdOutlineDrawingMode",
-                           "ThresholdOutlineDrawingColor", "HistogramRangeMode", "HistogramBarsVisible",
-                           "HistogramEnvelopeVisible", "HistogramBarsColor", "HistogramEnvelopeColor",
-                           "HistogramEnvelopeLineWidthPercentage", "HistogramNumberOfBuckets", "NumericFormatMode",
-                           "PrecisionDigits", "NumericSubivisions", "ColorBarValuesMode", "ShowTickMarksSelected"};
+    const char* order[] = {"ScaleMode",
+                           "AutoScalePercentageValues",
+                           "AutoScaleAbsolutePercentageValues",
+                           "UserScaleValues",
+                           "PaletteName",
+                           "InterpolatePalette",
+                           "InvertPalette",
+                           "DisplayPositiveData",
+                           "DisplayZeroData",
+                           "DisplayNegativeData",
+                           "ThresholdTest",
+                           "ThresholdType",
+                           "ThresholdFailureInGreen",
+                           "ThresholdNormalValues",
+                           "ThresholdMappedValues",
+                           "ThresholdMappedAvgAreaValues",
+                           "ThresholdDataName",
+                           "ThresholdRangeMode",
+                           "ThresholdLowHighLinked",
+                           "ThresholdOutlineDrawingMode",
+                           "ThresholdOutlineDrawingColor",
+                           "HistogramRangeMode",
+                           "HistogramBarsVisible",
+                           "HistogramEnvelopeVisible",
+                           "HistogramBarsColor",
+                           "HistogramEnvelopeColor",
+                           "HistogramEnvelopeLineWidthPercentage",
+                           "HistogramNumberOfBuckets",
+                           "NumericFormatMode",
+                           "PrecisionDigits",
+                           "NumericSubivisions",
+                           "ColorBarValuesMode",
+                           "ShowTickMarksSelected"};
     for (int i = 0; i < 33; i++) {
         EXPECT_TRUE(lines[i + 1].startsWith("   <" + AString(order[i]) + ">")) << lines[i + 1].toStdString();
     }
@@ -252,7 +275,8 @@ TEST(PaletteColorMappingXml, RoundTripOfEverySetting)
 TEST(PaletteColorMappingXml, DefaultDocument)
 {
     const AString xml = PaletteColorMapping().encodeInXML();
-    EXPECT_TRUE(xml.contains("   <AutoScalePercentageValues>98.000000 2.000000 2.000000 98.000000</AutoScalePercentageValues>\n"));
+    EXPECT_TRUE(xml.contains(
+        "   <AutoScalePercentageValues>98.000000 2.000000 2.000000 98.000000</AutoScalePercentageValues>\n"));
     EXPECT_TRUE(xml.contains("   <UserScaleValues>-100.000000 0.000000 0.000000 100.000000</UserScaleValues>\n"));
     EXPECT_TRUE(xml.contains("   <ThresholdDataName></ThresholdDataName>\n"));
     EXPECT_TRUE(xml.contains("   <HistogramEnvelopeLineWidthPercentage>0.5</HistogramEnvelopeLineWidthPercentage>\n"));
@@ -302,8 +326,7 @@ TEST(PaletteColorMappingXml, OlderNamesAndLenientElements)
         {"<ThresholdType>THRESHOLD_TYPE_NORMAL</ThresholdType>"
          "<ThresholdRangeMode>PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED</ThresholdRangeMode>",
          [](const M& m) {
-             return m.getThresholdRangeMode() ==
-                    PaletteThresholdRangeModeEnum::PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED;
+             return m.getThresholdRangeMode() == PaletteThresholdRangeModeEnum::PALETTE_THRESHOLD_RANGE_MODE_UNLIMITED;
          }},
         {"<ThresholdOutlineDrawingColor>PLAID</ThresholdOutlineDrawingColor><PrecisionDigits>5</PrecisionDigits>",
          [](const M& m) {
@@ -358,8 +381,7 @@ TEST(PaletteColorMappingXml, FailuresKeepEarlierSettings)
          "Invalid PaletteColorMapping::thresholdType: BOGUS"},
         {wrap("<ScaleMode>X</ScaleMode>"), "Invalid PaletteColorMapping::scaleMode: X"},
         {wrap("<HistogramEnvelopeColor>X</HistogramEnvelopeColor>"), "Invalid PelioColorEnum::Enum: X"},
-        {wrap("", " Version=\"2\""),
-         "Version of PaletteColorMapping (2) is greater than version(s) supported (1)."},
+        {wrap("", " Version=\"2\""), "Version of PaletteColorMapping (2) is greater than version(s) supported (1)."},
         {"<Palette></Palette>", "Root element is \"Palette\" but should be PaletteColorMapping"},
         {"<PaletteColorMapping><ScaleMode>", ""},
     };

@@ -54,8 +54,8 @@ template <typename E> void checkFallback(const typename E::Enum expected)
 TEST(PaletteEnums, RowsRoundTripInTableOrder)
 {
     checkRoundTrips<PaletteColorBarValuesModeEnum>({"NONE", "DATA", "PERCENTILE", "SIGN_ONLY"});
-    checkRoundTrips<PaletteScaleModeEnum>({"MODE_AUTO_SCALE", "MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE",
-                                           "MODE_AUTO_SCALE_PERCENTAGE", "MODE_USER_SCALE"});
+    checkRoundTrips<PaletteScaleModeEnum>(
+        {"MODE_AUTO_SCALE", "MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE", "MODE_AUTO_SCALE_PERCENTAGE", "MODE_USER_SCALE"});
     checkRoundTrips<PaletteThresholdTestEnum>({"THRESHOLD_TEST_SHOW_OUTSIDE", "THRESHOLD_TEST_SHOW_INSIDE"});
     checkRoundTrips<PaletteThresholdTypeEnum>({"THRESHOLD_TYPE_OFF", "THRESHOLD_TYPE_NORMAL", "THRESHOLD_TYPE_FILE"});
     checkRoundTrips<PaletteHistogramRangeModeEnum>(
@@ -145,7 +145,8 @@ TEST(PaletteEnums, NameListsSortAndReplace)
 TEST(PaletteEnums, NormalizationToolTip)
 {
     const AString tip = PaletteNormalizationModeEnum::getEnumToolTopInHTML();
-    EXPECT_TRUE(tip.startsWith("<HTML><BODY>Normalization controls how data values are mapped to the color palette.  "));
+    EXPECT_TRUE(
+        tip.startsWith("<HTML><BODY>Normalization controls how data values are mapped to the color palette.  "));
     EXPECT_TRUE(tip.contains("<br><br><B>All Maps In File</B><br>   Uses data from all maps"));
     EXPECT_TRUE(tip.contains("<br><br><B>Selected Map In File</B><br>   Uses data from the selected map"));
     EXPECT_TRUE(tip.contains("data values  in different"));
@@ -157,9 +158,8 @@ TEST(PaletteEnums, FirstUseFromManyThreads)
     std::vector<std::thread> threads;
     std::vector<int> results(8, -1);
     for (int i = 0; i < 8; i++) {
-        threads.emplace_back([&results, i]() {
-            results[i] = PaletteThresholdOutlineDrawingModeEnum::fromName("OUTLINE_AND_DATA");
-        });
+        threads.emplace_back(
+            [&results, i]() { results[i] = PaletteThresholdOutlineDrawingModeEnum::fromName("OUTLINE_AND_DATA"); });
     }
     for (auto& t : threads) {
         t.join();

@@ -114,7 +114,8 @@ TEST(PaletteNewGroup, NewPaletteChecksAndControlPoints)
         {"", 1, 1,
          "New palette name is empty\nThere must be at least two positive control points\n"
          "There must be at least two negative control points"},
-        {"Taken", 2, 0, "A palette with name \"Taken\" already exists\nThere must be at least two negative control points"},
+        {"Taken", 2, 0,
+         "A palette with name \"Taken\" already exists\nThere must be at least two negative control points"},
         {"Fine", 1, 2, "There must be at least two positive control points"},
     };
     for (const auto& r : refusals) {

@@ -67,9 +67,9 @@ TEST(PaletteNew, ColorLookupAtSignBoundariesAndEnds)
 TEST(PaletteNew, ExtrapolatesJustBelowRangeButKeepsStoredColorsBeyond)
 {
     // Colours outside 0..1 pass unchanged beyond the ends but are limited when interpolated
-    auto p = std::make_unique<PaletteNew>(std::vector<SC>{SC(0.0f, 0.0f, 0.0f, 0.0f), SC(1.0f, 1.5f, 0.5f, 0.0f)},
-                                          kZero,
-                                          std::vector<SC>{SC(-1.0f, 0.0f, 0.5f, 0.0f), SC(0.0f, 2.0f, 1.0f, 0.0f)});
+    auto p =
+        std::make_unique<PaletteNew>(std::vector<SC>{SC(0.0f, 0.0f, 0.0f, 0.0f), SC(1.0f, 1.5f, 0.5f, 0.0f)}, kZero,
+                                     std::vector<SC>{SC(-1.0f, 0.0f, 0.5f, 0.0f), SC(0.0f, 2.0f, 1.0f, 0.0f)});
     expectColor(*p, 2.0f, 1.5f, 0.5f, 0.0f);
     expectColor(*p, 0.9f, 1.0f, 0.45f, 0.0f);
     // -1.001 is less than 1/256 of the span below -1: extrapolated from the first segment, limited to 0..1
@@ -170,8 +170,8 @@ TEST(PaletteNew, LegacyFormListsPointsFromTopDown)
     ASSERT_NE(legacy, nullptr);
     EXPECT_EQ(legacy->getName(), "Standard");
     const std::vector<std::pair<float, const char*>> want = {
-        {1.0f, "PosColor_1.000000"},   {0.5f, "PosColor_0.500000"},   {1.0e-5f, "PosColor_0.000010"},
-        {0.0f, "ZeroColor"},           {-1.0e-5f, "NegColor_-0.000010"}, {-1.0f, "NegColor_-1.000000"},
+        {1.0f, "PosColor_1.000000"}, {0.5f, "PosColor_0.500000"},      {1.0e-5f, "PosColor_0.000010"},
+        {0.0f, "ZeroColor"},         {-1.0e-5f, "NegColor_-0.000010"}, {-1.0f, "NegColor_-1.000000"},
     };
     ASSERT_EQ(legacy->getNumberOfScalarsAndColors(), static_cast<int32_t>(want.size()));
     for (size_t i = 0; i < want.size(); ++i) {
@@ -197,8 +197,7 @@ TEST(PaletteNew, CreateFromLegacyPaletteFillsMissingEnds)
     AString report;
     std::unique_ptr<PaletteNew> p(PaletteNew::createFromPalette(&legacy, report));
     EXPECT_EQ(report, "Added positive 0.0.\nAdded negative 0.0.");
-    expectPoints(p->getPositiveMappings(),
-                 {SC(0.0f, at0[0], at0[1], at0[2]), SC(0.5f, 0, 1, 0), SC(1.0f, 1, 0, 0)});
+    expectPoints(p->getPositiveMappings(), {SC(0.0f, at0[0], at0[1], at0[2]), SC(0.5f, 0, 1, 0), SC(1.0f, 1, 0, 0)});
     expectPoints(p->getNegativeMappings(), {SC(-1.0f, 1, 1, 0), SC(0.0f, at0[0], at0[1], at0[2])});
     float zero[3];
     p->getZeroColor(zero);

@@ -151,11 +151,11 @@ TEST(PaletteNewXmlStream, RefusedDocumentsGiveTheirMessages)
 TEST(PaletteNewXmlStream, SkipsUnknownElementsAndReplacesRepeatedRanges)
 {
     const AString body = "<Extra><PositiveRange/></Extra>"
-                         "<PositiveRange><ScalarColor Scalar=\"0\" Red=\"0\" Green=\"0\" Blue=\"0\"/></PositiveRange>"
-                         + AString(kGoodBody)
-                         + "<NegativeRange><Unknown><ScalarColor/></Unknown>"
-                           "<ScalarColor Scalar=\"-1\" Red=\"red\" Green=\"0\" Blue=\"0\"/>"
-                           "<ScalarColor Scalar=\"0\" Red=\"0.5\" Green=\"0\" Blue=\"0\"/></NegativeRange>";
+                         "<PositiveRange><ScalarColor Scalar=\"0\" Red=\"0\" Green=\"0\" Blue=\"0\"/></PositiveRange>" +
+                         AString(kGoodBody) +
+                         "<NegativeRange><Unknown><ScalarColor/></Unknown>"
+                         "<ScalarColor Scalar=\"-1\" Red=\"red\" Green=\"0\" Blue=\"0\"/>"
+                         "<ScalarColor Scalar=\"0\" Red=\"0.5\" Green=\"0\" Blue=\"0\"/></NegativeRange>";
     FunctionResultValue<PaletteNew*> read = PaletteNew::readFromString(paletteDoc("Version=\"2\" Name=\"x\"", body));
     ASSERT_TRUE(read.isOk()) << read.getErrorMessage().toStdString();
     std::unique_ptr<PaletteNew> p(read.getValue());
@@ -208,9 +208,9 @@ TEST(PaletteNewXmlStream, TooFewPointsRefusedWithoutTouchingExistingFile)
 
     const FunctionResult refused = one.writeToFile(path);
     EXPECT_TRUE(refused.isError());
-    EXPECT_EQ(refused.getErrorMessage(), "Error writing XML\nFilename=" + path
-                                             + "\nError=Positive range must contain at least two elements\n"
-                                               "Negative range must contain at least two elements");
+    EXPECT_EQ(refused.getErrorMessage(), "Error writing XML\nFilename=" + path +
+                                             "\nError=Positive range must contain at least two elements\n"
+                                             "Negative range must contain at least two elements");
     QFile after(path);
     ASSERT_TRUE(after.open(QFile::ReadOnly));
     EXPECT_EQ(after.readAll(), original);

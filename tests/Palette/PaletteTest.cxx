@@ -118,7 +118,8 @@ TEST(Palette, Inversions)
     EXPECT_EQ(pointsOf(*none.getNoneSeparateInvertedPalette()),
               (Pts{{1.0f, "B"}, {0.5f, "A"}, {0.0f, "none"}, {-0.5f, "E"}, {-1.0f, "D"}}));
 
-    Palette noneWithZero = makePalette({{1.0f, "A"}, {0.5f, "B"}, {0.0f, "none"}, {0.0f, "F"}, {-0.5f, "D"}, {-1.0f, "E"}});
+    Palette noneWithZero =
+        makePalette({{1.0f, "A"}, {0.5f, "B"}, {0.0f, "none"}, {0.0f, "F"}, {-0.5f, "D"}, {-1.0f, "E"}});
     std::unique_ptr<Palette> sign(noneWithZero.createSignSeparateInvertedPalette());
     EXPECT_EQ(pointsOf(*noneWithZero.getNoneSeparateInvertedPalette()), pointsOf(*sign));
 
@@ -159,7 +160,8 @@ TEST(Palette, ModificationAndCopies)
     PaletteScalarAndColor b(a);
     EXPECT_FALSE(b.isModified());
     EXPECT_TRUE(b.isNoneColor());
-    EXPECT_EQ(PaletteScalarAndColor(0.25f, "red", 1, 0, 0, 1).toString(), AString("[colorName=red, scale=0.25, rgba=1,0,0,1]"));
+    EXPECT_EQ(PaletteScalarAndColor(0.25f, "red", 1, 0, 0, 1).toString(),
+              AString("[colorName=red, scale=0.25, rgba=1,0,0,1]"));
 }
 
 TEST(Palette, SortByName)

@@ -9,8 +9,8 @@
 #include "SceneLongInteger.h"
 #include "ScenePathName.h"
 #include "SceneString.h"
-#include "TestLogCapture.h"
 #include "SceneUnsignedByte.h"
+#include "TestLogCapture.h"
 
 using namespace pelio;
 

@@ -109,8 +109,7 @@ TEST(GiftiMetaData, NamesSortByCodeUnit)
     for (const char* n : {"intent_p1", "UniqueID", "Name", "Description"}) {
         md.set(n, "v");
     }
-    EXPECT_EQ(md.getAllMetaDataNames(),
-              (std::vector<AString>{"Description", "Name", "UniqueID", "intent_p1"}));
+    EXPECT_EQ(md.getAllMetaDataNames(), (std::vector<AString>{"Description", "Name", "UniqueID", "intent_p1"}));
 }
 
 TEST(GiftiMetaData, UniqueIdentifierRules)
@@ -293,6 +292,5 @@ TEST(GiftiMetaData, StreamFormRoundTripAndErrors)
     EXPECT_EQ(emptyName.get(""), AString("v"));
 
     GiftiMetaData twice;
-    EXPECT_THROW(readStreamForm("<MetaData><MD><Name>a</Name><Name>b</Name></MD></MetaData>", twice),
-                 GiftiException);
+    EXPECT_THROW(readStreamForm("<MetaData><MD><Name>a</Name><Name>b</Name></MD></MetaData>", twice), GiftiException);
 }

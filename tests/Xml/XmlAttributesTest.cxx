@@ -22,8 +22,9 @@ TEST(XmlAttributes, AddersFormatValues)
     a.addAttribute("e", std::vector<int32_t>{}, ",");
     a.addAttribute("v64", std::vector<int64_t>{-1, 5000000000LL}, " ");
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"s", "text"}, {"c", "c-text"}, {"i", "-12"},      {"l", "5000000000"}, {"f1", "0.1"},
-        {"f2", "1.23457e+06"}, {"d", "0.5"}, {"b", "true"}, {"v", "1,2,3"}, {"e", ""}, {"v64", "-1 5000000000"}};
+        {"s", "text"},           {"c", "c-text"}, {"i", "-12"},  {"l", "5000000000"}, {"f1", "0.1"},
+        {"f2", "1.23457e+06"},   {"d", "0.5"},    {"b", "true"}, {"v", "1,2,3"},      {"e", ""},
+        {"v64", "-1 5000000000"}};
     ASSERT_EQ(a.getNumberOfAttributes(), int32_t(expected.size()));
     for (size_t i = 0; i < expected.size(); i++) {
         EXPECT_EQ(a.getName(i), AString(expected[i].first));

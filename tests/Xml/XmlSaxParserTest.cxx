@@ -24,7 +24,12 @@ namespace {
 class RecordingHandler : public XmlSaxParserHandlerInterface
 {
 public:
-    enum class ThrowIn { NONE, START_ELEMENT_XML, CHARACTERS_OTHER };
+    enum class ThrowIn
+    {
+        NONE,
+        START_ELEMENT_XML,
+        CHARACTERS_OTHER
+    };
 
     ThrowIn throwIn = ThrowIn::NONE;
     bool rethrowFatal = true;
@@ -85,8 +90,8 @@ TEST(XmlSaxParser, CallbacksInDocumentOrder)
     RecordingHandler h;
     parser->parseString("<?xml version=\"1.0\"?><A xmlns:p=\"urn:x\" p:one=\"1\" two=\"&lt;2&gt;\"><B>t&amp;u</B></A>",
                         &h);
-    EXPECT_EQ(h.events, (std::vector<std::string>{"startDocument", "start A A", "start B B", "end B", "end A",
-                                                  "endDocument"}));
+    EXPECT_EQ(h.events,
+              (std::vector<std::string>{"startDocument", "start A A", "start B B", "end B", "end A", "endDocument"}));
     ASSERT_EQ(h.attributes.size(), 2u);
     EXPECT_EQ(h.attributes[0].first, AString("p:one")); // qualified name, document order
     EXPECT_EQ(h.attributes[1].first, AString("two"));
@@ -193,8 +198,12 @@ TEST(XmlSaxParser, NoExternalDtdOrEntityIsLoaded)
     EXPECT_EQ(h.events[1], "start GIFTI GIFTI");
 
     const QByteArray xxe = "<?xml version=\"1.0\"?>\n"
-                           "<!DOCTYPE A SYSTEM \"" + QUrl::fromLocalFile(dtd).toEncoded() + "\" [\n"
-                           "<!ENTITY ext SYSTEM \"" + QUrl::fromLocalFile(secret).toEncoded() + "\">\n"
+                           "<!DOCTYPE A SYSTEM \"" +
+                           QUrl::fromLocalFile(dtd).toEncoded() +
+                           "\" [\n"
+                           "<!ENTITY ext SYSTEM \"" +
+                           QUrl::fromLocalFile(secret).toEncoded() +
+                           "\">\n"
                            "]>\n<A>[&ext;]</A>\n";
     RecordingHandler h2;
     try {

@@ -20,7 +20,8 @@ TEST(XmlUtilities, Messages)
 {
     EXPECT_EQ(XmlUtilities::createInvalidRootElementMessage("GIFTI", "Foo"),
               AString("Root element is \"Foo\" but should be GIFTI\""));
-    EXPECT_EQ(XmlUtilities::createInvalidChildElementMessage("P", "C"), AString("\"P contains invalid child named \"C\""));
+    EXPECT_EQ(XmlUtilities::createInvalidChildElementMessage("P", "C"),
+              AString("\"P contains invalid child named \"C\""));
     EXPECT_EQ(XmlUtilities::createInvalidAttributeMessage("E", "a", "v"),
               AString("Element E has an attribute named a with the invalid value v"));
     EXPECT_EQ(XmlUtilities::createInvalidVersionMessage(1.0f, 2.5f),

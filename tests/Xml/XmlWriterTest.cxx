@@ -5,9 +5,9 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include "TestLogCapture.h"
 #include "XmlAttributes.h"
 #include "XmlException.h"
-#include "TestLogCapture.h"
 #include "XmlWriter.h"
 
 using namespace pelio;
@@ -15,8 +15,7 @@ using namespace pelio;
 namespace {
 
 // Runs the same calls on a byte-stream writer and a text-stream writer and checks both give the same text.
-template <typename F>
-std::string writeBoth(F calls)
+template <typename F> std::string writeBoth(F calls)
 {
     std::ostringstream bytes;
     {

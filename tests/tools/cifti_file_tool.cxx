@@ -10,9 +10,9 @@
 
 #include "CiftiFile.h"
 #include "CiftiLabelsMap.h"
+#include "CiftiMappingType.h"
 #include "GiftiLabel.h"
 #include "GiftiLabelTable.h"
-#include "CiftiMappingType.h"
 #include "LogManager.h"
 #include "PelioException.h"
 

@@ -21,9 +21,12 @@ int writeFile(const std::string& name)
     const int64_t dims[3] = {4, 5, 6};
     old.setVolumeDimsAndSForm(dims, {{-2, 0, 0, 90}, {0, 2, 0, -126}, {0, 0, 2, -72}});
     const float roi[6] = {1, 0, 1, 1, 0, 1};
-    if (!old.addSurfaceModelToColumns(6, StructureEnum::CORTEX_LEFT, roi)) return 2;
-    if (!old.addSurfaceModelToColumns(5, StructureEnum::CORTEX_RIGHT, std::vector<int64_t>{4, 1})) return 2;
-    if (!old.addVolumeModelToColumns({1, 2, 3, 3, 4, 5}, StructureEnum::THALAMUS_LEFT)) return 2;
+    if (!old.addSurfaceModelToColumns(6, StructureEnum::CORTEX_LEFT, roi))
+        return 2;
+    if (!old.addSurfaceModelToColumns(5, StructureEnum::CORTEX_RIGHT, std::vector<int64_t>{4, 1}))
+        return 2;
+    if (!old.addVolumeModelToColumns({1, 2, 3, 3, 4, 5}, StructureEnum::THALAMUS_LEFT))
+        return 2;
     // the series length is not carried by the text between the two models
     old.resetRowsToTimepoints(0.5f, 3, 1.5f);
     CiftiFile file;
@@ -33,7 +36,8 @@ int writeFile(const std::string& name)
     const int64_t numColumns = old.getNumberOfColumns();
     std::vector<float> row(static_cast<size_t>(numColumns));
     for (int64_t r = 0; r < numRows; ++r) {
-        for (int64_t c = 0; c < numColumns; ++c) row[c] = static_cast<float>(r * 100 + c);
+        for (int64_t c = 0; c < numColumns; ++c)
+            row[c] = static_cast<float>(r * 100 + c);
         file.setRow(row.data(), r);
     }
     file.writeFile(name.c_str());
@@ -50,10 +54,13 @@ int readFile(const std::string& name)
     std::cout << "rowkind " << old.getRowMappingType() << "\n";
     std::cout << "columnkind " << old.getColumnMappingType() << "\n";
     int count = 0;
-    if (old.getRowNumberOfTimepoints(count)) std::cout << "timepoints " << count << "\n";
+    if (old.getRowNumberOfTimepoints(count))
+        std::cout << "timepoints " << count << "\n";
     float value = 0.0f;
-    if (old.getRowTimestep(value)) std::cout << "step " << value << "\n";
-    if (old.getRowTimestart(value)) std::cout << "start " << value << "\n";
+    if (old.getRowTimestep(value))
+        std::cout << "step " << value << "\n";
+    if (old.getRowTimestart(value))
+        std::cout << "start " << value << "\n";
     for (int64_t v = 0; v < 10; ++v) {
         std::cout << "left " << v << " " << old.getRowIndexForNode(v, StructureEnum::CORTEX_LEFT) << "\n";
     }
@@ -79,8 +86,10 @@ int main(int argc, char** argv)
     }
     try {
         const std::string mode = argv[1];
-        if (mode == "write") return writeFile(argv[2]);
-        if (mode == "read") return readFile(argv[2]);
+        if (mode == "write")
+            return writeFile(argv[2]);
+        if (mode == "read")
+            return readFile(argv[2]);
     } catch (const PelioException& e) {
         std::cerr << e.whatString().toStdString() << "\n";
         return 3;

@@ -72,28 +72,28 @@ int main(int argc, char** argv)
     // Bounds as the mapping finds them, printed so the caller can check them against its own statistics.
     float bounds[4] = {0, 0, 0, 0};
     switch (pcm.getScaleMode()) {
-        case PaletteScaleModeEnum::MODE_AUTO_SCALE:
-            bounds[1] = stats.getMostPositiveValue();
-            bounds[3] = stats.getMostNegativeValue();
-            break;
-        case PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE:
-            bounds[0] = stats.getApproxAbsolutePercentile(pcm.getAutoScaleAbsolutePercentageMinimum());
-            bounds[1] = stats.getApproxAbsolutePercentile(pcm.getAutoScaleAbsolutePercentageMaximum());
-            bounds[2] = -bounds[0];
-            bounds[3] = -bounds[1];
-            break;
-        case PaletteScaleModeEnum::MODE_AUTO_SCALE_PERCENTAGE:
-            bounds[0] = stats.getApproxPositivePercentile(pcm.getAutoScalePercentagePositiveMinimum());
-            bounds[1] = stats.getApproxPositivePercentile(pcm.getAutoScalePercentagePositiveMaximum());
-            bounds[2] = stats.getApproxNegativePercentile(pcm.getAutoScalePercentageNegativeMinimum());
-            bounds[3] = stats.getApproxNegativePercentile(pcm.getAutoScalePercentageNegativeMaximum());
-            break;
-        case PaletteScaleModeEnum::MODE_USER_SCALE:
-            bounds[0] = pcm.getUserScalePositiveMinimum();
-            bounds[1] = pcm.getUserScalePositiveMaximum();
-            bounds[2] = pcm.getUserScaleNegativeMinimum();
-            bounds[3] = pcm.getUserScaleNegativeMaximum();
-            break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE:
+        bounds[1] = stats.getMostPositiveValue();
+        bounds[3] = stats.getMostNegativeValue();
+        break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE_ABSOLUTE_PERCENTAGE:
+        bounds[0] = stats.getApproxAbsolutePercentile(pcm.getAutoScaleAbsolutePercentageMinimum());
+        bounds[1] = stats.getApproxAbsolutePercentile(pcm.getAutoScaleAbsolutePercentageMaximum());
+        bounds[2] = -bounds[0];
+        bounds[3] = -bounds[1];
+        break;
+    case PaletteScaleModeEnum::MODE_AUTO_SCALE_PERCENTAGE:
+        bounds[0] = stats.getApproxPositivePercentile(pcm.getAutoScalePercentagePositiveMinimum());
+        bounds[1] = stats.getApproxPositivePercentile(pcm.getAutoScalePercentagePositiveMaximum());
+        bounds[2] = stats.getApproxNegativePercentile(pcm.getAutoScalePercentageNegativeMinimum());
+        bounds[3] = stats.getApproxNegativePercentile(pcm.getAutoScalePercentageNegativeMaximum());
+        break;
+    case PaletteScaleModeEnum::MODE_USER_SCALE:
+        bounds[0] = pcm.getUserScalePositiveMinimum();
+        bounds[1] = pcm.getUserScalePositiveMaximum();
+        bounds[2] = pcm.getUserScaleNegativeMinimum();
+        bounds[3] = pcm.getUserScaleNegativeMaximum();
+        break;
     }
     std::printf("%.9g %.9g %.9g %.9g\n", bounds[0], bounds[1], bounds[2], bounds[3]);
 
