@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ByteSwapping.h"
 #include "DataFileException.h"
 #include "MathFunctions.h"
 #include "PelioBinaryFile.h"
@@ -26,21 +27,17 @@ const int64_t EXTENSION_READ_PIECE = 1 << 20;
 
 template <typename T> void swapValue(T& value)
 {
-    char* bytes = reinterpret_cast<char*>(&value);
-    std::reverse(bytes, bytes + sizeof(T));
+    ByteSwapping::swap(value);
 }
 
 template <typename T, size_t N> void swapArray(T (&values)[N])
 {
-    for (size_t i = 0; i < N; ++i) {
-        swapValue(values[i]);
-    }
+    ByteSwapping::swapArray(values);
 }
 
-int32_t reversedInt32(int32_t value)
+int32_t reversedInt32(const int32_t value)
 {
-    swapValue(value);
-    return value;
+    return ByteSwapping::swapped(value);
 }
 
 int64_t paddedExtensionSize(const NiftiExtension& ext)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "ByteSwapping.h"
 #include "DataFileException.h"
 #include "PelioException.h"
 #include "PelioMutexLocker.h"
@@ -15,17 +16,6 @@ using namespace pelio;
 static_assert(sizeof(long double) == 16, "extended values are stored in 16-byte slots");
 
 namespace {
-
-template <typename T> void swapEach(T* values, const int64_t count)
-{
-    if (sizeof(T) == 1) {
-        return;
-    }
-    for (int64_t i = 0; i < count; ++i) {
-        char* bytes = reinterpret_cast<char*>(values + i);
-        std::reverse(bytes, bytes + sizeof(T));
-    }
-}
 
 template <typename S> struct StorageTag
 {
@@ -259,7 +249,7 @@ template <typename T> void NiftiIO::convertReadBlock(T* dataOut, const int64_t& 
 template <typename TO, typename FROM> void NiftiIO::convertRead(TO* out, FROM* in, const int64_t& count)
 {
     if (m_niftiHeader.m_isSwapped) {
-        swapEach(in, count);
+        ByteSwapping::swapArray(in, count);
     }
     double mult, offset;
     const bool scaling = m_niftiHeader.getDataScaling(mult, offset);
@@ -360,7 +350,7 @@ template <typename TO, typename FROM> void NiftiIO::convertWrite(TO* out, const 
         }
     }
     if (m_niftiHeader.m_isSwapped) {
-        swapEach(out, count);
+        ByteSwapping::swapArray(out, count);
     }
 }
 
