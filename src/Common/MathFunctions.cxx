@@ -926,11 +926,20 @@ inline void jacobiRotate(double** m, const int i, const int j, const int k, cons
 
 } // namespace
 
-int MathFunctions::vtkJacobiN(double** a, const int n, double* w, double** v)
+bool MathFunctions::jacobiEigenSymmetric(double** a, const int n, double* w, double** v)
 {
     constexpr int MAX_SWEEPS = 20;
-    std::vector<double> b(n);
-    std::vector<double> z(n);
+    // Small orders, the common case, need no allocation.
+    double bFixed[4], zFixed[4];
+    std::vector<double> bHeap, zHeap;
+    double* b = bFixed;
+    double* z = zFixed;
+    if (n > 4) {
+        bHeap.resize(n);
+        zHeap.resize(n);
+        b = bHeap.data();
+        z = zHeap.data();
+    }
 
     for (int ip = 0; ip < n; ip++) {
         for (int iq = 0; iq < n; iq++) {
@@ -1010,8 +1019,7 @@ int MathFunctions::vtkJacobiN(double** a, const int n, double* w, double** v)
     }
 
     if (!converged) {
-        PelioLogWarning("vtkMath::Jacobi: Error extracting eigenfunctions");
-        return 0;
+        return false;
     }
 
     // eigenvalues in decreasing order, a tie going to the later index
@@ -1047,6 +1055,15 @@ int MathFunctions::vtkJacobiN(double** a, const int n, double* w, double** v)
                 v[i][j] *= -1.0;
             }
         }
+    }
+    return true;
+}
+
+int MathFunctions::vtkJacobiN(double** a, const int n, double* w, double** v)
+{
+    if (!jacobiEigenSymmetric(a, n, w, v)) {
+        PelioLogWarning("vtkMath::Jacobi: Error extracting eigenfunctions");
+        return 0;
     }
     return 1;
 }

@@ -109,6 +109,10 @@ public:
     static void vtkInvert3x3(const double A[3][3], double AI[3][3]);
     static void vtkMultiply3x3(const double A[3][3], const double B[3][3], double C[3][3]);
     static int vtkJacobiN(double** a, const int n, double* w, double** v);
+    /// The Jacobi solver behind vtkJacobiN and Matrix4x4::JacobiN, which differ only in
+    /// the warning they log; false, with a, w and v in their last state, when 20 sweeps
+    /// do not converge.
+    static bool jacobiEigenSymmetric(double** a, const int n, double* w, double** v);
     static void vtkPerpendiculars(const double x[3], double y[3], double z[3], const double theta);
 
     // ---- intersections, projections, containment, expansion ----

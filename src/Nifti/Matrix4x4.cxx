@@ -725,17 +725,7 @@ void Matrix4x4::Transpose3x3(const double in[3][3], double out[3][3])
 
 void Matrix4x4::Multiply3x3(const double A[3][3], const double B[3][3], double C[3][3])
 {
-    double t[3][3];
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            t[i][j] = A[i][0] * B[0][j] + A[i][1] * B[1][j] + A[i][2] * B[2][j];
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            C[i][j] = t[i][j];
-        }
-    }
+    MathFunctions::vtkMultiply3x3(A, B, C);
 }
 
 void Matrix4x4::SwapVectors3(double v1[3], double v2[3])
@@ -837,135 +827,9 @@ void Matrix4x4::Orthogonalize3x3(const double A[3][3], double B[3][3])
 
 int Matrix4x4::JacobiN(double** a, int n, double* w, double** v)
 {
-    double bFixed[4], zFixed[4];
-    std::vector<double> bHeap, zHeap;
-    double* b = bFixed;
-    double* z = zFixed;
-    if (n > 4) {
-        bHeap.resize(n);
-        zHeap.resize(n);
-        b = bHeap.data();
-        z = zHeap.data();
-    }
-
-    for (int ip = 0; ip < n; ++ip) {
-        for (int iq = 0; iq < n; ++iq) {
-            v[ip][iq] = 0.0;
-        }
-        v[ip][ip] = 1.0;
-    }
-    for (int ip = 0; ip < n; ++ip) {
-        b[ip] = w[ip] = a[ip][ip];
-        z[ip] = 0.0;
-    }
-
-    auto rotatePair = [](double** m, int i, int j, int k, int l, double s, double tau) {
-        const double g = m[i][j];
-        const double h = m[k][l];
-        m[i][j] = g - s * (h + g * tau);
-        m[k][l] = h + s * (g - h * tau);
-    };
-
-    bool converged = false;
-    for (int i = 0; i < 20; ++i) {
-        double sm = 0.0;
-        for (int ip = 0; ip < n - 1; ++ip) {
-            for (int iq = ip + 1; iq < n; ++iq) {
-                sm += std::fabs(a[ip][iq]);
-            }
-        }
-        if (sm == 0.0) {
-            converged = true;
-            break;
-        }
-        const double tresh = (i < 3) ? 0.2 * sm / (n * n) : 0.0;
-
-        for (int ip = 0; ip < n - 1; ++ip) {
-            for (int iq = ip + 1; iq < n; ++iq) {
-                const double g = 100.0 * std::fabs(a[ip][iq]);
-                if (i > 3 && (std::fabs(w[ip]) + g) == std::fabs(w[ip]) && (std::fabs(w[iq]) + g) == std::fabs(w[iq])) {
-                    a[ip][iq] = 0.0;
-                } else if (std::fabs(a[ip][iq]) > tresh) {
-                    double h = w[iq] - w[ip];
-                    double t;
-                    if ((std::fabs(h) + g) == std::fabs(h)) {
-                        t = a[ip][iq] / h;
-                    } else {
-                        const double theta = 0.5 * h / a[ip][iq];
-                        t = 1.0 / (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
-                        if (theta < 0.0) {
-                            t = -t;
-                        }
-                    }
-                    const double c = 1.0 / std::sqrt(1.0 + t * t);
-                    const double s = t * c;
-                    const double tau = s / (1.0 + c);
-                    h = t * a[ip][iq];
-                    z[ip] -= h;
-                    z[iq] += h;
-                    w[ip] -= h;
-                    w[iq] += h;
-                    a[ip][iq] = 0.0;
-
-                    for (int j = 0; j <= ip - 1; ++j) {
-                        rotatePair(a, j, ip, j, iq, s, tau);
-                    }
-                    for (int j = ip + 1; j <= iq - 1; ++j) {
-                        rotatePair(a, ip, j, j, iq, s, tau);
-                    }
-                    for (int j = iq + 1; j < n; ++j) {
-                        rotatePair(a, ip, j, iq, j, s, tau);
-                    }
-                    for (int j = 0; j < n; ++j) {
-                        rotatePair(v, j, ip, j, iq, s, tau);
-                    }
-                }
-            }
-        }
-        for (int ip = 0; ip < n; ++ip) {
-            b[ip] += z[ip];
-            w[ip] = b[ip];
-            z[ip] = 0.0;
-        }
-    }
-    if (!converged) {
+    if (!MathFunctions::jacobiEigenSymmetric(a, n, w, v)) {
         PelioLogWarning("Matrix4x4::Jacobi: Error extracting eigenfunctions");
         return 0;
-    }
-
-    // Decreasing eigenvalues; later index wins ties.
-    for (int j = 0; j < n - 1; ++j) {
-        int k = j;
-        double tmp = w[k];
-        for (int i = j + 1; i < n; ++i) {
-            if (w[i] >= tmp) {
-                k = i;
-                tmp = w[k];
-            }
-        }
-        if (k != j) {
-            w[k] = w[j];
-            w[j] = tmp;
-            for (int i = 0; i < n; ++i) {
-                std::swap(v[i][j], v[i][k]);
-            }
-        }
-    }
-
-    // Deterministic signs: most entries of each eigenvector non-negative.
-    const int ceilHalfN = (n >> 1) + (n & 1);
-    for (int j = 0; j < n; ++j) {
-        int numPos = 0;
-        for (int i = 0; i < n; ++i) {
-            if (v[i][j] >= 0.0) {
-                ++numPos;
-            }
-        }
-        if (numPos < ceilHalfN) {
-            for (int i = 0; i < n; ++i) {
-                v[i][j] = -v[i][j];
-            }
-        }
     }
     return 1;
 }

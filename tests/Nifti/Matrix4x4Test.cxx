@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "ControlPoint3D.h"
+#include "LogManager.h"
+#include "MathFunctions.h"
 #include "Matrix4x4.h"
+#include "PelioLogger.h"
 #include "SceneAttributes.h"
 #include "SceneClass.h"
 
@@ -284,6 +289,41 @@ TEST(Matrix4x4, Diagonalize)
             EXPECT_NEAR(V[i][j], i == j ? 1.0 : 0.0, 1e-12);
         }
     }
+}
+
+TEST(Matrix4x4, JacobiNAgreesWithMathFunctionsAndNamesItsOwnWarning)
+{
+    // Symmetric 4x4, the order of the rotation fit.
+    const double source[4][4] = {{4, 1, -2, 0.5}, {1, 3, 0.25, -1}, {-2, 0.25, 5, 2}, {0.5, -1, 2, -1}};
+    double a1[4][4], a2[4][4], v1[4][4], v2[4][4], w1[4], w2[4];
+    std::memcpy(a1, source, sizeof source);
+    std::memcpy(a2, source, sizeof source);
+    double* a1Rows[4] = {a1[0], a1[1], a1[2], a1[3]};
+    double* a2Rows[4] = {a2[0], a2[1], a2[2], a2[3]};
+    double* v1Rows[4] = {v1[0], v1[1], v1[2], v1[3]};
+    double* v2Rows[4] = {v2[0], v2[1], v2[2], v2[3]};
+    ASSERT_EQ(Matrix4x4::JacobiN(a1Rows, 4, w1, v1Rows), 1);
+    ASSERT_EQ(MathFunctions::vtkJacobiN(a2Rows, 4, w2, v2Rows), 1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w1[i], w2[i]);
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(v1[i][j], v2[i][j]);
+        }
+    }
+    EXPECT_GT(w1[0], w1[1]);
+
+    if (PelioLogger::logger == nullptr) {
+        LogManager::createLogManager();
+    }
+    double bad[2][2] = {{1, std::nan("")}, {std::nan(""), 2}};
+    double* badRows[2] = {bad[0], bad[1]};
+    double w[2], v[2][2];
+    double* vRows[2] = {v[0], v[1]};
+    testing::internal::CaptureStderr();
+    const int result = Matrix4x4::JacobiN(badRows, 2, w, vRows);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(err.find("WARNING: Matrix4x4::Jacobi: Error extracting eigenfunctions"), std::string::npos) << err;
 }
 
 // ---- landmark fitting ----
