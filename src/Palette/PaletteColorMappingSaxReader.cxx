@@ -245,16 +245,6 @@ void PaletteColorMappingSaxReader::characters(const char* ch)
     }
 }
 
-void PaletteColorMappingSaxReader::fatalError(const XmlSaxParserException& e)
-{
-    throw XmlSaxParserException(e);
-}
-
-void PaletteColorMappingSaxReader::warning(const XmlSaxParserException& e)
-{
-    PelioLogWarning("XML Parser Warning: " + e.whatString());
-}
-
 void PaletteColorMappingSaxReader::error(const XmlSaxParserException& e)
 {
     PelioLogSevere("XML Parser Error: " + e.whatString());
@@ -265,5 +255,3 @@ void PaletteColorMappingSaxReader::startDocument()
 {
     m_paletteColorMapping->setThresholdingInitializedToDataRange(true);
 }
-
-void PaletteColorMappingSaxReader::endDocument() {}

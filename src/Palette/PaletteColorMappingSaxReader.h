@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "PelioObject.h"
-#include "XmlSaxParserHandlerInterface.h"
+#include "XmlSaxParserHandlerDefault.h"
 
 namespace pelio {
 
 class PaletteColorMapping;
 
 /// Fills a colour mapping from its XML element; also driven by enclosing handlers.
-class PaletteColorMappingSaxReader : public PelioObject, public XmlSaxParserHandlerInterface
+class PaletteColorMappingSaxReader : public PelioObject, public XmlSaxParserHandlerDefault
 {
 public:
     /// Sets the mapping's invert mode to off: a document without it means no inversion.
@@ -22,11 +22,8 @@ public:
                       const XmlAttributes& attributes) override;
     void endElement(const AString& namespaceURI, const AString& localName, const AString& qualifiedName) override;
     void characters(const char* ch) override;
-    void fatalError(const XmlSaxParserException& e) override;
-    void warning(const XmlSaxParserException& e) override;
     void error(const XmlSaxParserException& e) override;
     void startDocument() override;
-    void endDocument() override;
 
     enum STATE
     {

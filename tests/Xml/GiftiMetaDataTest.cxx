@@ -9,7 +9,7 @@
 #include "GiftiException.h"
 #include "GiftiMetaData.h"
 #include "XmlSaxParser.h"
-#include "XmlSaxParserHandlerInterface.h"
+#include "XmlSaxParserHandlerDefault.h"
 #include "XmlWriter.h"
 
 using namespace pelio;
@@ -34,7 +34,7 @@ AString readStreamForm(const QString& xml, GiftiMetaData& md)
 }
 
 /// Minimal SAX reader of the GIFTI form, storing each entry with set.
-class MetaDataSaxReader : public XmlSaxParserHandlerInterface
+class MetaDataSaxReader : public XmlSaxParserHandlerDefault
 {
 public:
     explicit MetaDataSaxReader(GiftiMetaData& md) : m_md(md) {}
@@ -57,11 +57,6 @@ public:
         }
     }
     void characters(const char* ch) override { m_text += QString::fromUtf8(ch); }
-    void warning(const XmlSaxParserException&) override {}
-    void error(const XmlSaxParserException& e) override { throw e; }
-    void fatalError(const XmlSaxParserException& e) override { throw e; }
-    void startDocument() override {}
-    void endDocument() override {}
 
 private:
     GiftiMetaData& m_md;

@@ -22,7 +22,7 @@
 #include "PelioException.h"
 #include "XmlAttributes.h"
 #include "XmlSaxParser.h"
-#include "XmlSaxParserHandlerInterface.h"
+#include "XmlSaxParserHandlerDefault.h"
 #include "XmlWriter.h"
 
 using namespace pelio;
@@ -30,7 +30,7 @@ using namespace pelio;
 namespace {
 
 /// Collects MetaData entries through the SAX layer, as the GIFTI reader does.
-class MetaDataHandler : public XmlSaxParserHandlerInterface
+class MetaDataHandler : public XmlSaxParserHandlerDefault
 {
 public:
     GiftiMetaData metadata;
@@ -54,11 +54,6 @@ public:
         }
     }
     void characters(const char* ch) override { m_text += QString::fromUtf8(ch); }
-    void warning(const XmlSaxParserException&) override {}
-    void error(const XmlSaxParserException& e) override { throw e; }
-    void fatalError(const XmlSaxParserException& e) override { throw e; }
-    void startDocument() override {}
-    void endDocument() override {}
 
 private:
     AString m_text;
