@@ -135,18 +135,12 @@ AString Annotation::toString() const
 
 void Annotation::setLineColor(const PelioColorEnum::Enum color)
 {
-    if (m_colorLine != color) {
-        m_colorLine = color;
-        setModified();
-    }
+    setAndModify(*this, m_colorLine, color);
 }
 
 void Annotation::setBackgroundColor(const PelioColorEnum::Enum color)
 {
-    if (m_colorBackground != color) {
-        m_colorBackground = color;
-        setModified();
-    }
+    setAndModify(*this, m_colorBackground, color);
 }
 
 void Annotation::resolveColor(const PelioColorEnum::Enum color, const float customRGBA[4], float rgbaOut[4])
@@ -209,10 +203,7 @@ void Annotation::getCustomLineColor(uint8_t rgbaOut[4]) const
 void Annotation::setComponents(float stored[4], const float rgba[4])
 {
     for (int i = 0; i < 4; i++) {
-        if (stored[i] != rgba[i]) {
-            stored[i] = rgba[i];
-            setModified();
-        }
+        setAndModify(*this, stored[i], rgba[i]);
     }
 }
 
@@ -256,10 +247,7 @@ void Annotation::setLineWidthPercentage(const float lineWidthPercentage)
 
 void Annotation::setLineWidthPixelsObsolete(const float lineWidthPixels)
 {
-    if (m_lineWidthPixelsObsolete != lineWidthPixels) {
-        m_lineWidthPixelsObsolete = lineWidthPixels;
-        setModified();
-    }
+    setAndModify(*this, m_lineWidthPixelsObsolete, lineWidthPixels);
 }
 
 void Annotation::setUserDefaultLineColor(const PelioColorEnum::Enum color)

@@ -5,6 +5,7 @@
 #include "KyQMacroCommand.h"
 #include "KyQMacroMouseEventInfo.h"
 #include "KyQMacroStandardItemTypeEnum.h"
+#include "PelioObjectTracksModification.h"
 
 using namespace pelio;
 
@@ -70,18 +71,12 @@ void KyQMacro::setName(const AString& name)
 
 void KyQMacro::setDescription(const AString& description)
 {
-    if (description != m_description) {
-        m_description = description;
-        setModified();
-    }
+    setAndModify(*this, m_description, description);
 }
 
 void KyQMacro::setShortCutKey(const KyQMacroShortCutKeyEnum::Enum shortCutKey)
 {
-    if (shortCutKey != m_shortCutKey) {
-        m_shortCutKey = shortCutKey;
-        setModified();
-    }
+    setAndModify(*this, m_shortCutKey, shortCutKey);
 }
 
 void KyQMacro::setUniqueIdentifier(const AString& uniqueIdentifier)
@@ -89,10 +84,7 @@ void KyQMacro::setUniqueIdentifier(const AString& uniqueIdentifier)
     if (uniqueIdentifier.isEmpty()) {
         return;
     }
-    if (uniqueIdentifier != m_uniqueIdentifier) {
-        m_uniqueIdentifier = uniqueIdentifier;
-        setModified();
-    }
+    setAndModify(*this, m_uniqueIdentifier, uniqueIdentifier);
 }
 
 // Recording delivers a drag as one move per event; a continued run joins the last command.

@@ -4,6 +4,7 @@
 #include "KyQMacroMouseEventInfo.h"
 #include "KyQMacroStandardItemTypeEnum.h"
 #include "PelioLogger.h"
+#include "PelioObjectTracksModification.h"
 
 using namespace pelio;
 
@@ -169,18 +170,12 @@ void KyQMacroCommand::setObjectToolTip(const AString& objectToolTip)
 
 void KyQMacroCommand::setDelayInSeconds(const float seconds)
 {
-    if (seconds != m_delayInSeconds) {
-        m_delayInSeconds = seconds;
-        setModified();
-    }
+    setAndModify(*this, m_delayInSeconds, seconds);
 }
 
 void KyQMacroCommand::setCustomOperationTypeName(const AString& name)
 {
-    if (name != m_customOperationTypeName) {
-        m_customOperationTypeName = name;
-        setModified();
-    }
+    setAndModify(*this, m_customOperationTypeName, name);
 }
 
 void KyQMacroCommand::addParameter(KyQMacroCommandParameter* parameter)

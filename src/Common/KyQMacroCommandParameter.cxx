@@ -38,16 +38,10 @@ void KyQMacroCommandParameter::copyHelper(const KyQMacroCommandParameter& other)
 
 void KyQMacroCommandParameter::setValue(const QVariant& value)
 {
-    if (value != m_value) {
-        m_value = value;
-        setModified();
-    }
+    setAndModify(*this, m_value, value);
 }
 
 void KyQMacroCommandParameter::setCustomDataType(const AString& customDataType)
 {
-    if (customDataType != m_customDataType) {
-        m_customDataType = customDataType;
-        setModified();
-    }
+    setAndModify(*this, m_customDataType, customDataType);
 }

@@ -5,6 +5,7 @@
 #include "KyQMacro.h"
 #include "KyQMacroGroupXmlStreamReader.h"
 #include "KyQMacroGroupXmlStreamWriter.h"
+#include "PelioObjectTracksModification.h"
 
 using namespace pelio;
 
@@ -21,10 +22,7 @@ KyQMacroGroup::~KyQMacroGroup()
 
 void KyQMacroGroup::setName(const AString& name)
 {
-    if (name != m_name) {
-        m_name = name;
-        setModified();
-    }
+    setAndModify(*this, m_name, name);
 }
 
 void KyQMacroGroup::setUniqueIdentifier(const AString& uniqueIdentifier)
@@ -32,10 +30,7 @@ void KyQMacroGroup::setUniqueIdentifier(const AString& uniqueIdentifier)
     if (uniqueIdentifier.isEmpty()) {
         return;
     }
-    if (uniqueIdentifier != m_uniqueIdentifier) {
-        m_uniqueIdentifier = uniqueIdentifier;
-        setModified();
-    }
+    setAndModify(*this, m_uniqueIdentifier, uniqueIdentifier);
 }
 
 void KyQMacroGroup::addMacro(KyQMacro* macro)

@@ -23,4 +23,17 @@ private:
     bool m_modifiedFlag = false;
 };
 
+/// Stores value in member and marks owner modified, only when the two differ;
+/// returns whether they did. Inequality is the type's own, so a NaN differs
+/// from everything and storing one always marks the owner modified.
+template <typename Owner, typename T, typename V> bool setAndModify(Owner& owner, T& member, const V& value)
+{
+    if (member != value) {
+        member = value;
+        owner.setModified();
+        return true;
+    }
+    return false;
+}
+
 } // namespace pelio

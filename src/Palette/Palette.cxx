@@ -1,5 +1,7 @@
 #include "Palette.h"
 
+#include "PelioObjectTracksModification.h"
+
 #include <algorithm>
 #include <deque>
 #include <limits>
@@ -50,10 +52,7 @@ AString Palette::getDefaultPaletteName()
 
 void Palette::setName(const AString& name)
 {
-    if (m_name != name) {
-        m_name = name;
-        setModified();
-    }
+    setAndModify(*this, m_name, name);
 }
 
 void Palette::addScalarAndColor(const float scalar, const AString& colorName)

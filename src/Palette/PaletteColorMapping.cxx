@@ -16,6 +16,7 @@
 #include "PaletteColorMappingXmlElements.h"
 #include "PaletteNew.h"
 #include "PelioLogger.h"
+#include "PelioObjectTracksModification.h"
 #include "XmlAttributes.h"
 #include "XmlException.h"
 #include "XmlSaxParser.h"
@@ -341,364 +342,218 @@ void PaletteColorMapping::decodeFromStringXML(const AString& xml)
 
 void PaletteColorMapping::setScaleMode(const PaletteScaleModeEnum::Enum scaleMode)
 {
-    if (m_scaleMode != scaleMode) {
-        m_scaleMode = scaleMode;
-        setModified();
-    }
+    setAndModify(*this, m_scaleMode, scaleMode);
 }
 
 void PaletteColorMapping::setAutoScalePercentageNegativeMaximum(const float autoScalePercentageNegativeMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_autoScalePercentageNegativeMaximum != autoScalePercentageNegativeMaximum) {
-        m_autoScalePercentageNegativeMaximum = autoScalePercentageNegativeMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_autoScalePercentageNegativeMaximum, autoScalePercentageNegativeMaximum);
 }
 
 void PaletteColorMapping::setAutoScalePercentageNegativeMinimum(const float autoScalePercentageNegativeMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_autoScalePercentageNegativeMinimum != autoScalePercentageNegativeMinimum) {
-        m_autoScalePercentageNegativeMinimum = autoScalePercentageNegativeMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_autoScalePercentageNegativeMinimum, autoScalePercentageNegativeMinimum);
 }
 
 void PaletteColorMapping::setAutoScalePercentagePositiveMinimum(const float autoScalePercentagePositiveMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_autoScalePercentagePositiveMinimum != autoScalePercentagePositiveMinimum) {
-        m_autoScalePercentagePositiveMinimum = autoScalePercentagePositiveMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_autoScalePercentagePositiveMinimum, autoScalePercentagePositiveMinimum);
 }
 
 void PaletteColorMapping::setAutoScalePercentagePositiveMaximum(const float autoScalePercentagePositiveMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_autoScalePercentagePositiveMaximum != autoScalePercentagePositiveMaximum) {
-        m_autoScalePercentagePositiveMaximum = autoScalePercentagePositiveMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_autoScalePercentagePositiveMaximum, autoScalePercentagePositiveMaximum);
 }
 
 void PaletteColorMapping::setAutoScaleAbsolutePercentageMinimum(const float autoScaleAbsolutePercentageMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_autoScaleAbsolutePercentageMinimum != autoScaleAbsolutePercentageMinimum) {
-        m_autoScaleAbsolutePercentageMinimum = autoScaleAbsolutePercentageMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_autoScaleAbsolutePercentageMinimum, autoScaleAbsolutePercentageMinimum);
 }
 
 void PaletteColorMapping::setAutoScaleAbsolutePercentageMaximum(const float autoScaleAbsolutePercentageMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_autoScaleAbsolutePercentageMaximum != autoScaleAbsolutePercentageMaximum) {
-        m_autoScaleAbsolutePercentageMaximum = autoScaleAbsolutePercentageMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_autoScaleAbsolutePercentageMaximum, autoScaleAbsolutePercentageMaximum);
 }
 
 void PaletteColorMapping::setUserScaleNegativeMaximum(const float userScaleNegativeMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_userScaleNegativeMaximum != userScaleNegativeMaximum) {
-        m_userScaleNegativeMaximum = userScaleNegativeMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_userScaleNegativeMaximum, userScaleNegativeMaximum);
 }
 
 void PaletteColorMapping::setUserScaleNegativeMinimum(const float userScaleNegativeMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_userScaleNegativeMinimum != userScaleNegativeMinimum) {
-        m_userScaleNegativeMinimum = userScaleNegativeMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_userScaleNegativeMinimum, userScaleNegativeMinimum);
 }
 
 void PaletteColorMapping::setUserScalePositiveMinimum(const float userScalePositiveMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_userScalePositiveMinimum != userScalePositiveMinimum) {
-        m_userScalePositiveMinimum = userScalePositiveMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_userScalePositiveMinimum, userScalePositiveMinimum);
 }
 
 void PaletteColorMapping::setUserScalePositiveMaximum(const float userScalePositiveMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_userScalePositiveMaximum != userScalePositiveMaximum) {
-        m_userScalePositiveMaximum = userScalePositiveMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_userScalePositiveMaximum, userScalePositiveMaximum);
 }
 
 void PaletteColorMapping::setSelectedPaletteName(const AString& selectedPaletteName)
 {
-    if (m_selectedPaletteName != selectedPaletteName) {
-        m_selectedPaletteName = selectedPaletteName;
-        setModified();
-    }
+    setAndModify(*this, m_selectedPaletteName, selectedPaletteName);
 }
 
 void PaletteColorMapping::setInterpolatePaletteFlag(const bool interpolatePaletteFlag)
 {
-    if (m_interpolatePaletteFlag != interpolatePaletteFlag) {
-        m_interpolatePaletteFlag = interpolatePaletteFlag;
-        setModified();
-    }
+    setAndModify(*this, m_interpolatePaletteFlag, interpolatePaletteFlag);
 }
 
 void PaletteColorMapping::setInvertedMode(const PaletteInvertModeEnum::Enum invertedMode)
 {
-    if (m_invertedMode != invertedMode) {
-        m_invertedMode = invertedMode;
-        setModified();
-    }
+    setAndModify(*this, m_invertedMode, invertedMode);
 }
 
 void PaletteColorMapping::setDisplayPositiveDataFlag(const bool displayPositiveDataFlag)
 {
-    if (m_displayPositiveDataFlag != displayPositiveDataFlag) {
-        m_displayPositiveDataFlag = displayPositiveDataFlag;
-        setModified();
-    }
+    setAndModify(*this, m_displayPositiveDataFlag, displayPositiveDataFlag);
 }
 
 void PaletteColorMapping::setDisplayZeroDataFlag(const bool displayZeroDataFlag)
 {
-    if (m_displayZeroDataFlag != displayZeroDataFlag) {
-        m_displayZeroDataFlag = displayZeroDataFlag;
-        setModified();
-    }
+    setAndModify(*this, m_displayZeroDataFlag, displayZeroDataFlag);
 }
 
 void PaletteColorMapping::setDisplayNegativeDataFlag(const bool displayNegativeDataFlag)
 {
-    if (m_displayNegativeDataFlag != displayNegativeDataFlag) {
-        m_displayNegativeDataFlag = displayNegativeDataFlag;
-        setModified();
-    }
+    setAndModify(*this, m_displayNegativeDataFlag, displayNegativeDataFlag);
 }
 
 void PaletteColorMapping::setThresholdType(const PaletteThresholdTypeEnum::Enum thresholdType)
 {
-    if (m_thresholdType != thresholdType) {
-        m_thresholdType = thresholdType;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdType, thresholdType);
 }
 
 void PaletteColorMapping::setThresholdTest(const PaletteThresholdTestEnum::Enum thresholdTest)
 {
-    if (m_thresholdTest != thresholdTest) {
-        m_thresholdTest = thresholdTest;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdTest, thresholdTest);
 }
 
 void PaletteColorMapping::setThresholdRangeMode(const PaletteThresholdRangeModeEnum::Enum thresholdRangeMode)
 {
-    if (m_thresholdRangeMode != thresholdRangeMode) {
-        m_thresholdRangeMode = thresholdRangeMode;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdRangeMode, thresholdRangeMode);
 }
 
 void PaletteColorMapping::setThresholdNormalMinimum(const float thresholdNormalMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_thresholdNormalMinimum != thresholdNormalMinimum) {
-        m_thresholdNormalMinimum = thresholdNormalMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdNormalMinimum, thresholdNormalMinimum);
 }
 
 void PaletteColorMapping::setThresholdNormalMaximum(const float thresholdNormalMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_thresholdNormalMaximum != thresholdNormalMaximum) {
-        m_thresholdNormalMaximum = thresholdNormalMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdNormalMaximum, thresholdNormalMaximum);
 }
 
 void PaletteColorMapping::setThresholdMappedMinimum(const float thresholdMappedMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_thresholdMappedMinimum != thresholdMappedMinimum) {
-        m_thresholdMappedMinimum = thresholdMappedMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdMappedMinimum, thresholdMappedMinimum);
 }
 
 void PaletteColorMapping::setThresholdMappedMaximum(const float thresholdMappedMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_thresholdMappedMaximum != thresholdMappedMaximum) {
-        m_thresholdMappedMaximum = thresholdMappedMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdMappedMaximum, thresholdMappedMaximum);
 }
 
 void PaletteColorMapping::setThresholdMappedAverageAreaMinimum(const float thresholdMappedAverageAreaMinimum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_thresholdMappedAverageAreaMinimum != thresholdMappedAverageAreaMinimum) {
-        m_thresholdMappedAverageAreaMinimum = thresholdMappedAverageAreaMinimum;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdMappedAverageAreaMinimum, thresholdMappedAverageAreaMinimum);
 }
 
 void PaletteColorMapping::setThresholdMappedAverageAreaMaximum(const float thresholdMappedAverageAreaMaximum)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_thresholdMappedAverageAreaMaximum != thresholdMappedAverageAreaMaximum) {
-        m_thresholdMappedAverageAreaMaximum = thresholdMappedAverageAreaMaximum;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdMappedAverageAreaMaximum, thresholdMappedAverageAreaMaximum);
 }
 
 void PaletteColorMapping::setThresholdDataName(const AString& thresholdDataName)
 {
-    if (m_thresholdDataName != thresholdDataName) {
-        m_thresholdDataName = thresholdDataName;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdDataName, thresholdDataName);
 }
 
 void PaletteColorMapping::setShowThresholdFailureInGreen(const bool showThresholdFailureInGreen)
 {
-    if (m_showThresholdFailureInGreen != showThresholdFailureInGreen) {
-        m_showThresholdFailureInGreen = showThresholdFailureInGreen;
-        setModified();
-    }
+    setAndModify(*this, m_showThresholdFailureInGreen, showThresholdFailureInGreen);
 }
 
 void PaletteColorMapping::setThresholdNegMinPosMaxLinked(const bool thresholdNegMinPosMaxLinked)
 {
-    if (m_thresholdNegMinPosMaxLinked != thresholdNegMinPosMaxLinked) {
-        m_thresholdNegMinPosMaxLinked = thresholdNegMinPosMaxLinked;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdNegMinPosMaxLinked, thresholdNegMinPosMaxLinked);
 }
 
 void PaletteColorMapping::setHistogramRangeMode(const PaletteHistogramRangeModeEnum::Enum histogramRangeMode)
 {
-    if (m_histogramRangeMode != histogramRangeMode) {
-        m_histogramRangeMode = histogramRangeMode;
-        setModified();
-    }
+    setAndModify(*this, m_histogramRangeMode, histogramRangeMode);
 }
 
 void PaletteColorMapping::setHistogramBarsVisible(const bool histogramBarsVisible)
 {
-    if (m_histogramBarsVisible != histogramBarsVisible) {
-        m_histogramBarsVisible = histogramBarsVisible;
-        setModified();
-    }
+    setAndModify(*this, m_histogramBarsVisible, histogramBarsVisible);
 }
 
 void PaletteColorMapping::setHistogramEnvelopeVisible(const bool histogramEnvelopeVisible)
 {
-    if (m_histogramEnvelopeVisible != histogramEnvelopeVisible) {
-        m_histogramEnvelopeVisible = histogramEnvelopeVisible;
-        setModified();
-    }
+    setAndModify(*this, m_histogramEnvelopeVisible, histogramEnvelopeVisible);
 }
 
 void PaletteColorMapping::setHistogramBarsColor(const PelioColorEnum::Enum histogramBarsColor)
 {
-    if (m_histogramBarsColor != histogramBarsColor) {
-        m_histogramBarsColor = histogramBarsColor;
-        setModified();
-    }
+    setAndModify(*this, m_histogramBarsColor, histogramBarsColor);
 }
 
 void PaletteColorMapping::setHistogramEnvelopeColor(const PelioColorEnum::Enum histogramEnvelopeColor)
 {
-    if (m_histogramEnvelopeColor != histogramEnvelopeColor) {
-        m_histogramEnvelopeColor = histogramEnvelopeColor;
-        setModified();
-    }
+    setAndModify(*this, m_histogramEnvelopeColor, histogramEnvelopeColor);
 }
 
 void PaletteColorMapping::setHistogramEnvelopeLineWidthPercentage(const float histogramEnvelopeLineWidthPercentage)
 {
-    // Unequal also when either is NaN, so storing a NaN always marks modified.
-    if (m_histogramEnvelopeLineWidthPercentage != histogramEnvelopeLineWidthPercentage) {
-        m_histogramEnvelopeLineWidthPercentage = histogramEnvelopeLineWidthPercentage;
-        setModified();
-    }
+    setAndModify(*this, m_histogramEnvelopeLineWidthPercentage, histogramEnvelopeLineWidthPercentage);
 }
 
 void PaletteColorMapping::setHistogramNumberOfBuckets(const int32_t histogramNumberOfBuckets)
 {
-    if (m_histogramNumberOfBuckets != histogramNumberOfBuckets) {
-        m_histogramNumberOfBuckets = histogramNumberOfBuckets;
-        setModified();
-    }
+    setAndModify(*this, m_histogramNumberOfBuckets, histogramNumberOfBuckets);
 }
 
 void PaletteColorMapping::setColorBarNumericFormatMode(const NumericFormatModeEnum::Enum colorBarNumericFormatMode)
 {
-    if (m_colorBarNumericFormatMode != colorBarNumericFormatMode) {
-        m_colorBarNumericFormatMode = colorBarNumericFormatMode;
-        setModified();
-    }
+    setAndModify(*this, m_colorBarNumericFormatMode, colorBarNumericFormatMode);
 }
 
 void PaletteColorMapping::setColorBarPrecisionDigits(const int32_t colorBarPrecisionDigits)
 {
-    if (m_colorBarPrecisionDigits != colorBarPrecisionDigits) {
-        m_colorBarPrecisionDigits = colorBarPrecisionDigits;
-        setModified();
-    }
+    setAndModify(*this, m_colorBarPrecisionDigits, colorBarPrecisionDigits);
 }
 
 void PaletteColorMapping::setColorBarNumericSubdivisionCount(const int32_t colorBarNumericSubdivisionCount)
 {
-    if (m_colorBarNumericSubdivisionCount != colorBarNumericSubdivisionCount) {
-        m_colorBarNumericSubdivisionCount = colorBarNumericSubdivisionCount;
-        setModified();
-    }
+    setAndModify(*this, m_colorBarNumericSubdivisionCount, colorBarNumericSubdivisionCount);
 }
 
 void PaletteColorMapping::setColorBarValuesMode(const PaletteColorBarValuesModeEnum::Enum colorBarValuesMode)
 {
-    if (m_colorBarValuesMode != colorBarValuesMode) {
-        m_colorBarValuesMode = colorBarValuesMode;
-        setModified();
-    }
+    setAndModify(*this, m_colorBarValuesMode, colorBarValuesMode);
 }
 
 void PaletteColorMapping::setColorBarShowTickMarksSelected(const bool colorBarShowTickMarksSelected)
 {
-    if (m_colorBarShowTickMarksSelected != colorBarShowTickMarksSelected) {
-        m_colorBarShowTickMarksSelected = colorBarShowTickMarksSelected;
-        setModified();
-    }
+    setAndModify(*this, m_colorBarShowTickMarksSelected, colorBarShowTickMarksSelected);
 }
 
 void PaletteColorMapping::setThresholdOutlineDrawingMode(
     const PaletteThresholdOutlineDrawingModeEnum::Enum thresholdOutlineDrawingMode)
 {
-    if (m_thresholdOutlineDrawingMode != thresholdOutlineDrawingMode) {
-        m_thresholdOutlineDrawingMode = thresholdOutlineDrawingMode;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdOutlineDrawingMode, thresholdOutlineDrawingMode);
 }
 
 void PaletteColorMapping::setThresholdOutlineDrawingColor(const PelioColorEnum::Enum thresholdOutlineDrawingColor)
 {
-    if (m_thresholdOutlineDrawingColor != thresholdOutlineDrawingColor) {
-        m_thresholdOutlineDrawingColor = thresholdOutlineDrawingColor;
-        setModified();
-    }
+    setAndModify(*this, m_thresholdOutlineDrawingColor, thresholdOutlineDrawingColor);
 }
 
 void PaletteColorMapping::initializeMembersPaletteColorMapping()

@@ -1,5 +1,7 @@
 #include "PaletteScalarAndColor.h"
 
+#include "PelioObjectTracksModification.h"
+
 using namespace pelio;
 
 PaletteScalarAndColor::PaletteScalarAndColor(const float scalar, const AString& colorName)
@@ -47,18 +49,12 @@ void PaletteScalarAndColor::copyHelper(const PaletteScalarAndColor& o)
 
 void PaletteScalarAndColor::setScalar(const float scalar)
 {
-    if (m_scalar != scalar) {
-        m_scalar = scalar;
-        setModified();
-    }
+    setAndModify(*this, m_scalar, scalar);
 }
 
 void PaletteScalarAndColor::setColorName(const AString& colorName)
 {
-    if (m_colorName != colorName) {
-        m_colorName = colorName;
-        setModified();
-    }
+    setAndModify(*this, m_colorName, colorName);
     m_noneColorFlag = (m_colorName == "none");
 }
 

@@ -42,26 +42,17 @@ bool SceneInfo::isModified() const
 
 void SceneInfo::setName(const AString& sceneName)
 {
-    if (m_sceneName != sceneName) {
-        m_sceneName = sceneName;
-        setModified();
-    }
+    setAndModify(*this, m_sceneName, sceneName);
 }
 
 void SceneInfo::setDescription(const AString& description)
 {
-    if (m_sceneDescription != description) {
-        m_sceneDescription = description;
-        setModified();
-    }
+    setAndModify(*this, m_sceneDescription, description);
 }
 
 void SceneInfo::setKiploSceneID(const AString& kiploSceneID)
 {
-    if (m_kiploSceneID != kiploSceneID) {
-        m_kiploSceneID = kiploSceneID;
-        setModified();
-    }
+    setAndModify(*this, m_kiploSceneID, kiploSceneID);
 }
 
 void SceneInfo::setImageBytes(const QByteArray& imageBytes, const AString& imageFormat)
