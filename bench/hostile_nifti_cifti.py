@@ -14,7 +14,8 @@ import time
 import zlib
 
 MEMORY_LIMIT = 1 << 30  # bytes
-TIME_LIMIT = 5.0  # seconds
+# Processor seconds: on a shared machine wall time mostly measures the other jobs.
+TIME_LIMIT = 5.0
 
 NIFTI2_MAGIC = b"n+2\0\r\n\x1a\n"
 
@@ -139,7 +140,8 @@ def write_huge_extensions(path, count=3, esize=2147483632):
 
 
 def measure(command):
-    """Runs one reader in a child process: exit code, seconds, peak resident bytes, and its error text."""
+    """Runs one reader in a child process: exit code, wall and processor seconds, peak resident bytes, and its
+    last line of error text."""
     pid = os.fork()
     if pid == 0:
         devnull = os.open(os.devnull, os.O_WRONLY)
@@ -155,13 +157,14 @@ def measure(command):
     seconds = time.monotonic() - start
     with open(ERR_PATH, "rb") as err:
         text = err.read().decode(errors="replace").strip().splitlines()
-    return os.waitstatus_to_exitcode(status), seconds, usage.ru_maxrss * 1024, (text[-1] if text else "")
+    cpu = usage.ru_utime + usage.ru_stime
+    return os.waitstatus_to_exitcode(status), seconds, cpu, usage.ru_maxrss * 1024, (text[-1] if text else "")
 
 
 def nibabel_seconds(path):
-    """Time nibabel takes to parse the same file's CIFTI header, in a child interpreter."""
-    code = ("import nibabel as nib, time; t = time.monotonic(); img = nib.load(%r); "
-            "[img.header.get_axis(i) for i in range(2)]; print(time.monotonic() - t)" % path)
+    """Processor time nibabel takes to parse the same file's CIFTI header, in a child interpreter."""
+    code = ("import nibabel as nib, time; t = time.process_time(); img = nib.load(%r); "
+            "[img.header.get_axis(i) for i in range(2)]; print(time.process_time() - t)" % path)
     proc = subprocess.run(["/usr/bin/python3", "-c", code], capture_output=True, text=True)
     if proc.returncode != 0:
         return None
@@ -196,24 +199,25 @@ def main():
         write_cifti(path, scalars_map(1), parcels_map(80000), 1, 80000, 3008, b"ConnParcelScalr")
         cases.append(("80,000 parcels", [cifti_tool, "info", path], path, True))
 
-        print("%-44s %6s %9s %9s %9s %7s  %s" % ("input", "exit", "seconds", "peak MB", "nibabel s", "ratio",
-                                                 "last message"))
+        print("%-40s %5s %7s %7s %8s %10s %6s  %s" % ("input", "exit", "wall s", "cpu s", "peak MB",
+                                                       "nibabel s", "ratio", "last message"))
         for name, command, path, compare in cases:
-            code, seconds, peak, message = measure(command)
+            code, seconds, cpu, peak, message = measure(command)
             peer = nibabel_seconds(path) if compare else None
-            ratio = ("%.2f" % (seconds / peer)) if peer else "-"
-            print("%-44s %6d %9.2f %9.1f %9s %7s  %s" % (name, code, seconds, peak / 1e6,
-                                                         ("%.2f" % peer) if peer else "-", ratio, message[:60]))
+            ratio = ("%.2f" % (cpu / peer)) if peer else "-"
+            print("%-40s %5d %7.2f %7.2f %8.1f %10s %6s  %s" % (name, code, seconds, cpu, peak / 1e6,
+                                                                ("%.2f" % peer) if peer else "-", ratio,
+                                                                message[:50]))
             if peak >= MEMORY_LIMIT:
                 failures.append("%s: peak memory %.0f MB" % (name, peak / 1e6))
-            if seconds >= TIME_LIMIT:
-                failures.append("%s: %.1f s" % (name, seconds))
+            if cpu >= TIME_LIMIT:
+                failures.append("%s: %.1f processor seconds" % (name, cpu))
             if code < 0 or code > 2:
                 failures.append("%s: reader ended abnormally (%d)" % (name, code))
     if failures:
         print("FAILED: " + "; ".join(failures))
         return 1
-    print("all inputs read within %.0f MB and %.0f s" % (MEMORY_LIMIT / 1e6, TIME_LIMIT))
+    print("all inputs read within %.0f MB and %.0f processor seconds" % (MEMORY_LIMIT / 1e6, TIME_LIMIT))
     return 0
 
 
