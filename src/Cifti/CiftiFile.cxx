@@ -1,16 +1,7 @@
 #include "CiftiFile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include <new>
 
 #include "CiftiMemoryImpl.h"
 #include "CiftiOnDiskImpl.h"
@@ -19,6 +10,7 @@
 #include "CiftiXMLOldBridge.h"
 #include "DataFileException.h"
 #include "FileInformation.h"
+#include "NiftiIO.h"
 #include "PelioHttpManager.h"
 #include "PelioLogger.h"
 
@@ -28,60 +20,17 @@ CiftiFile::ReadImplInterface::~ReadImplInterface() = default;
 
 namespace {
 
-/// A private, unpredictable file beside the target that is renamed over it once complete, so an interrupted
-/// write never leaves a half-written file in place of a good one.
-class CiftiFileReplacement
+/// Whether two names reach the same file, also when it does not exist yet (a file still being written).
+bool sameTarget(const AString& first, const AString& second)
 {
-public:
-    explicit CiftiFileReplacement(const AString& targetPath) : m_target(targetPath)
-    {
-        const QFileInfo info(targetPath);
-        // Keep the ending: it decides whether the data are compressed.
-        const AString suffix = targetPath.endsWith(".gz") ? AString(".gz") : AString();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const AString candidate = info.absolutePath() + "/." + info.fileName() + "." +
-                                      AString::number(QRandomGenerator::system()->generate64(), 16) + ".part" + suffix;
-            const QByteArray local = QFile::encodeName(candidate);
-            // O_EXCL: never write through something that already exists at that name.
-            const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::close(fd);
-                m_temp = candidate;
-                return;
-            }
-            if (errno != EEXIST) {
-                break;
-            }
-        }
-        throw DataFileException("unable to create a file beside '" + targetPath + "', check the folder permissions");
+    const FileInformation a(first), b(second);
+    const AString canonicalA = a.getCanonicalFilePath();
+    const AString canonicalB = b.getCanonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty()) {
+        return canonicalA == canonicalB;
     }
-    ~CiftiFileReplacement()
-    {
-        if (!m_committed) {
-            QFile::remove(m_temp);
-        }
-    }
-    CiftiFileReplacement(const CiftiFileReplacement&) = delete;
-    CiftiFileReplacement& operator=(const CiftiFileReplacement&) = delete;
-
-    const AString& getTempPath() const { return m_temp; }
-
-    void commit()
-    {
-        if (QFileInfo::exists(m_target)) {
-            QFile::setPermissions(m_temp, QFile::permissions(m_target));
-        }
-        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
-            throw DataFileException("unable to replace file '" + m_target + "'");
-        }
-        m_committed = true;
-    }
-
-private:
-    AString m_target;
-    AString m_temp;
-    bool m_committed = false;
-};
+    return a.getAbsoluteFilePath() == b.getAbsoluteFilePath();
+}
 
 CiftiOnDiskImpl* onDisk(const PelioPointer<CiftiFile::ReadImplInterface>& impl)
 {
@@ -107,8 +56,14 @@ CiftiFile::~CiftiFile() = default;
 void CiftiFile::openFile(const AString& fileName)
 {
     close();
-    PelioPointer<CiftiOnDiskImpl> newImpl(new CiftiOnDiskImpl(fileName));
-    m_xml = newImpl->getCiftiXML();
+    PelioPointer<CiftiOnDiskImpl> newImpl;
+    try {
+        newImpl.grabNew(new CiftiOnDiskImpl(fileName));
+        m_xml = newImpl->getCiftiXML();
+    } catch (const std::bad_alloc&) {
+        m_xml = CiftiXML();
+        throw NiftiIO::outOfMemoryError(fileName);
+    }
     newImpl->releaseXML();
     m_readingImpl = newImpl;
     m_mappingsForgotten = false;
@@ -323,9 +278,7 @@ void CiftiFile::verifyWriteImpl()
         }
         const CiftiOnDiskImpl* reading = onDisk(m_readingImpl);
         if (reading != nullptr) {
-            const AString readingCanonical = FileInformation(reading->getFilename()).getCanonicalFilePath();
-            if (!readingCanonical.isEmpty() &&
-                readingCanonical == FileInformation(m_writingFile).getCanonicalFilePath()) {
+            if (sameTarget(reading->getFilename(), m_writingFile)) {
                 // Creating the file would truncate what is being read: keep the values in memory first.
                 const AString writingFile = m_writingFile;
                 convertToInMemory();
@@ -377,7 +330,12 @@ void CiftiFile::convertToInMemory()
     }
     m_writingFile = AString();
     if (m_readingImpl) {
-        PelioPointer<WriteImplInterface> memory(new CiftiMemoryImpl(m_dims));
+        PelioPointer<WriteImplInterface> memory;
+        try {
+            memory.grabNew(new CiftiMemoryImpl(m_dims));
+        } catch (const std::bad_alloc&) {
+            throw NiftiIO::outOfMemoryError(m_fileName);
+        }
         copyImplData(m_readingImpl.getPointer(), memory.getPointer(), m_dims);
         m_writingImpl = memory;
         m_readingImpl = memory;
@@ -431,32 +389,30 @@ void CiftiFile::writeFile(const AString& fileName, const CiftiVersion& writingVe
         throw DataFileException("can't write cifti file when XML mappings have been forgotten");
     }
     const bool writeSwapped = (endian == BIG);
-    const FileInformation target(fileName);
-    const AString canonicalFilename = target.getCanonicalFilePath();
-    const AString absolutePath = target.getAbsoluteFilePath();
+    const AString absolutePath = FileInformation(fileName).getAbsoluteFilePath();
     bool sameFile = false;
     CiftiOnDiskImpl* reading = onDisk(m_readingImpl);
-    if (reading != nullptr && !canonicalFilename.isEmpty() &&
-        FileInformation(reading->getFilename()).getCanonicalFilePath() == canonicalFilename) {
+    if (reading != nullptr && sameTarget(reading->getFilename(), absolutePath)) {
         if (m_onDiskVersion == writingVersion && !m_xml.mutablesModified() &&
             (endian == ANY || writeSwapped == reading->isSwapped())) {
             return; // every write already went to this file
         }
         sameFile = true;
     }
-    // Replace the real file behind a link, not the link.
-    const AString finalPath = canonicalFilename.isEmpty() ? absolutePath : canonicalFilename;
-    CiftiFileReplacement replacement(finalPath);
     {
-        PelioPointer<CiftiOnDiskImpl> newImpl(new CiftiOnDiskImpl(
-            absolutePath, m_xml, writingVersion, writeSwapped, m_writingDataType, m_doWriteScaling, m_minScalingVal,
-            m_maxScalingVal, replacement.getTempPath(), !finalPath.endsWith(".gz")));
+        // Written beside the name; it replaces the old file only once complete, so the old one can be read
+        // while the new one is written, and a failure leaves it as it was.
+        PelioPointer<CiftiOnDiskImpl> newImpl(
+            new CiftiOnDiskImpl(absolutePath, m_xml, writingVersion, writeSwapped, m_writingDataType, m_doWriteScaling,
+                                m_minScalingVal, m_maxScalingVal, AString(), !absolutePath.endsWith(".gz")));
         copyImplData(m_readingImpl.getPointer(), newImpl.getPointer(), m_dims);
-        // Complete on disk before it takes the place of the old file.
         newImpl->close();
     }
-    replacement.commit();
     if (sameFile) {
+        if (m_writingImpl.getPointer() == reading) {
+            // Its values are in the new file now; finishing it would put the old settings back.
+            reading->abandon();
+        }
         // The old file is gone from its name: read the new one, which now holds every value.
         PelioPointer<CiftiOnDiskImpl> reread(new CiftiOnDiskImpl(absolutePath));
         reread->releaseXML();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <new>
 #include <utility>
 
 #include <QByteArray>
@@ -64,6 +65,8 @@ CiftiOnDiskImpl::CiftiOnDiskImpl(const AString& fileName)
         m_xml->readXML(QByteArray(xmlExtension->m_bytes.data(), static_cast<int>(xmlLength)));
     } catch (const PelioException& e) {
         throw DataFileException("XML parsing error in cifti file '" + path + "': " + e.whatString());
+    } catch (const std::bad_alloc&) {
+        throw; // reported as memory exhaustion for the file by the caller
     } catch (const std::exception& e) {
         throw DataFileException("error while parsing XML in cifti file '" + path + "': " + AString(e.what()));
     } catch (...) {
@@ -231,6 +234,12 @@ void CiftiOnDiskImpl::close()
 {
     m_xml.reset();
     m_nifti.close();
+}
+
+void CiftiOnDiskImpl::abandon()
+{
+    m_xml.reset();
+    m_nifti.abandon();
 }
 
 void CiftiOnDiskImpl::warnForBadExtension(const AString& fileName, const CiftiXML& xml)

@@ -19,7 +19,8 @@ public:
     /// Opens an existing file for reading and checks its header against its XML.
     explicit CiftiOnDiskImpl(const AString& fileName);
     /// Creates a new NIfTI-2 file holding the header and XML; values are written later. The file is made at
-    /// createPath when given (a stand-in later renamed to fileName); compressed files cannot also be read.
+    /// createPath when given, else at fileName, and takes that place at close; compressed files cannot also
+    /// be read.
     CiftiOnDiskImpl(const AString& fileName, const CiftiXML& xml, const CiftiVersion& version, const bool& swapEndian,
                     const int16_t& dataType, const bool& rescale, const double& minval, const double& maxval,
                     const AString& createPath = AString(), const bool& withRead = true);
@@ -30,6 +31,8 @@ public:
     void setRow(const float* dataIn, const std::vector<int64_t>& indexSelect) override;
     void setColumn(const float* dataIn, const int64_t& index) override;
     void close() override;
+    /// Drops a file being written without putting it in place.
+    void abandon();
 
     /// The XML read at opening; only valid until releaseXML.
     const CiftiXML& getCiftiXML() const;

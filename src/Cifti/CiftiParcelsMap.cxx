@@ -70,12 +70,7 @@ int64_t CiftiParcelsMap::getIndexFromNumberOrName(const AString& numberOrName) c
         }
         return number - 1;
     }
-    for (std::size_t i = 0; i < m_parcels.size(); ++i) {
-        if (m_parcels[i].m_name == numberOrName) {
-            return static_cast<int64_t>(i);
-        }
-    }
-    return -1;
+    return m_parcelIndexByName.value(numberOrName, -1);
 }
 
 AString CiftiParcelsMap::getIndexName(int64_t index) const
@@ -119,10 +114,8 @@ void CiftiParcelsMap::setVolumeSpace(const VolumeSpace& space)
 void CiftiParcelsMap::addParcel(const Parcel& parcel)
 {
     const int64_t newIndex = getLength();
-    for (const Parcel& existing : m_parcels) {
-        if (existing.m_name == parcel.m_name) {
-            throw DataFileException("cannot add parcel with duplicate name '" + parcel.m_name + "'");
-        }
+    if (m_parcelIndexByName.contains(parcel.m_name)) {
+        throw DataFileException("cannot add parcel with duplicate name '" + parcel.m_name + "'");
     }
     // Everything is checked before anything changes. Each set holds a voxel or
     // vertex once, so clashes can only be with parcels already added.
@@ -181,11 +174,13 @@ void CiftiParcelsMap::addParcel(const Parcel& parcel)
         }
     }
     m_parcels.push_back(parcel);
+    m_parcelIndexByName.insert(parcel.m_name, newIndex);
 }
 
 void CiftiParcelsMap::clear()
 {
     m_parcels.clear();
+    m_parcelIndexByName.clear();
     m_surfaceInfo.clear();
     m_volumeLookup.clear();
     m_haveVolumeSpace = false;

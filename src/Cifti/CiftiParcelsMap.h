@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QHash>
 #include <QLatin1String>
+#include <QString>
 
 #include "AString.h"
 #include "CiftiMappingType.h"
@@ -89,6 +91,8 @@ private:
     static std::vector<int64_t> readIndexArray(QXmlStreamReader& xml);
 
     std::vector<Parcel> m_parcels;
+    // Position of each parcel by name: files can hold many parcels, and every name must be unique.
+    QHash<QString, int64_t> m_parcelIndexByName;
     VolumeSpace m_volumeSpace;
     bool m_haveVolumeSpace = false;
     bool m_ignoreVolumeSpace = false;

@@ -1,6 +1,8 @@
 #include "CiftiSeriesMap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -30,6 +32,65 @@ bool checkNoChildren(QXmlStreamReader& xml, const char* mapName)
         throw DataFileException(AString("unexpected element in ") + mapName + ": " + xml.name().toString());
     }
     return !xml.hasError();
+}
+
+/// 10 to the power, as a float when it is a normal float (the usual case, kept bit for bit), else 0.
+float normalPowerOfTen(const int64_t power)
+{
+    if (power < -37 || power > 38) {
+        return 0.0f;
+    }
+    return static_cast<float>(std::pow(10.0, static_cast<double>(power)));
+}
+
+/// value times 10^power, or false when the result is no finite float or loses a nonzero value.
+bool scaleByPowerOfTen(const float value, const int64_t power, float& out)
+{
+    if (value == 0.0f || !std::isfinite(value)) {
+        out = value;
+        return true;
+    }
+    const float multiplier = normalPowerOfTen(power);
+    if (multiplier != 0.0f) {
+        out = value * multiplier;
+    } else {
+        // Out of float range on its own; the product may still fit.
+        const double wide = static_cast<double>(value) * std::pow(10.0, static_cast<double>(power));
+        if (!(std::fabs(wide) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            return false;
+        }
+        out = static_cast<float>(wide);
+    }
+    return std::isfinite(out) && out != 0.0f;
+}
+
+/// Exponent, a multiple of three, that brings |test| into [0.05, 50).
+int seriesExponentFor(const float test)
+{
+    if (test == 0.0f || !std::isfinite(test)) {
+        return 0;
+    }
+    const float scaled = (std::log10(std::fabs(test)) + 1.30103f) / 3.0f;
+    return std::isfinite(scaled) ? 3 * static_cast<int>(std::floor(scaled)) : 0;
+}
+
+/// The text for a scaled value that reads back finite with the exponent: rounding to seven decimals can carry
+/// a value at the top of float's range past it, so such a value steps down by an ulp or two.
+AString fittedText(float scaled, const int exponent)
+{
+    auto overflows = [exponent](const AString& text) {
+        const float value = text.toFloat();
+        float back = 0.0f;
+        // A failure below one is a lost tiny value, not an overflow.
+        return !scaleByPowerOfTen(value, exponent, back) &&
+               std::fabs(static_cast<double>(value) * std::pow(10.0, static_cast<double>(exponent))) > 1.0;
+    };
+    AString text = formatFixed(scaled);
+    for (int attempt = 0; attempt < 8 && std::isfinite(scaled) && overflows(text); ++attempt) {
+        scaled = std::nextafter(scaled, 0.0f);
+        text = formatFixed(scaled);
+    }
+    return text;
 }
 
 } // namespace
@@ -187,10 +248,18 @@ void CiftiSeriesMap::readXML2(QXmlStreamReader& xml)
     if (!checkNoChildren(xml, "series map")) {
         return;
     }
-    const float multiplier = static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
+    float newStart = 0.0f, newStep = 0.0f;
+    if (!scaleByPowerOfTen(startValue, exponent, newStart)) {
+        throw DataFileException("SeriesStart " + startText + " with SeriesExponent " + exponentText +
+                                " cannot be represented");
+    }
+    if (!scaleByPowerOfTen(stepValue, exponent, newStep)) {
+        throw DataFileException("SeriesStep " + stepText + " with SeriesExponent " + exponentText +
+                                " cannot be represented");
+    }
     m_length = newLength;
-    m_start = startValue * multiplier;
-    m_step = stepValue * multiplier;
+    m_start = newStart;
+    m_step = newStep;
     m_unit = newUnit;
 }
 
@@ -213,6 +282,11 @@ void CiftiSeriesMap::writeXML1(QXmlStreamWriter& xml) const
             multiplier = 1000.0f;
         }
     }
+    if (!std::isfinite(m_start * multiplier) || !std::isfinite(m_step * multiplier)) {
+        // A huge start beside a tiny step: seconds keep both finite.
+        unitName = "NIFTI_UNITS_SEC";
+        multiplier = 1.0f;
+    }
     xml.writeAttribute("TimeStepUnits", unitName);
     xml.writeAttribute("TimeStart", formatFixed(m_start * multiplier));
     xml.writeAttribute("TimeStep", formatFixed(m_step * multiplier));
@@ -221,20 +295,18 @@ void CiftiSeriesMap::writeXML1(QXmlStreamWriter& xml) const
 void CiftiSeriesMap::writeXML2(QXmlStreamWriter& xml) const
 {
     xml.writeAttribute("IndicesMapToDataType", "CIFTI_INDEX_TYPE_SERIES");
-    const float test = scaleTestValue(m_start, m_step);
-    int exponent = 0;
-    if (test != 0.0f) {
-        // Brings |test| into [0.05, 50) with an exponent that is a multiple of three.
-        const float scaled = (std::log10(std::fabs(test)) + 1.30103f) / 3.0f;
-        if (std::isfinite(scaled)) {
-            exponent = 3 * static_cast<int>(std::floor(scaled));
-        }
+    int exponent = seriesExponentFor(scaleTestValue(m_start, m_step));
+    float start = 0.0f, step = 0.0f;
+    if (!scaleByPowerOfTen(m_start, -exponent, start) || !scaleByPowerOfTen(m_step, -exponent, step)) {
+        // The step's scale would push the start out of range: scale by the larger of the two, which always fits.
+        exponent = seriesExponentFor(std::max(std::fabs(m_start), std::fabs(m_step)));
+        scaleByPowerOfTen(m_start, -exponent, start);
+        scaleByPowerOfTen(m_step, -exponent, step);
     }
-    const float multiplier = static_cast<float>(std::pow(10.0, static_cast<double>(-exponent)));
     xml.writeAttribute("NumberOfSeriesPoints", AString::number(static_cast<qlonglong>(m_length)));
     xml.writeAttribute("SeriesExponent", AString::number(exponent));
-    xml.writeAttribute("SeriesStart", formatFixed(m_start * multiplier));
-    xml.writeAttribute("SeriesStep", formatFixed(m_step * multiplier));
+    xml.writeAttribute("SeriesStart", fittedText(start, exponent));
+    xml.writeAttribute("SeriesStep", fittedText(step, exponent));
     xml.writeAttribute("SeriesUnit", unitToString(m_unit));
 }
 

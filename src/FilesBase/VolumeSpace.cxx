@@ -283,7 +283,12 @@ void VolumeSpace::readCiftiXML(QXmlStreamReader& xml, bool ciftiVersion2)
             throw PelioException(AString("noninteger value for MeterExponent in ") + MATRIX_ELEMENT + ": " +
                                  exponentText);
         }
-        factor = static_cast<float>(std::pow(10.0, exponent + 3));
+        // Beyond float's normal range the factor itself would be infinite or zero.
+        const int64_t power = static_cast<int64_t>(exponent) + 3;
+        if (power < -37 || power > 38) {
+            throw PelioException(AString("MeterExponent out of range in ") + MATRIX_ELEMENT + ": " + exponentText);
+        }
+        factor = static_cast<float>(std::pow(10.0, static_cast<double>(power)));
     } else {
         if (!matrixAttributes.hasAttribute("UnitsXYZ")) {
             throw PelioException(AString("missing UnitsXYZ attribute in ") + MATRIX_ELEMENT);
@@ -334,7 +339,12 @@ void VolumeSpace::readCiftiXML(QXmlStreamReader& xml, bool ciftiVersion2)
 
     for (std::vector<float>& row : matrix) {
         for (float& value : row) {
-            value *= factor;
+            const float scaled = value * factor;
+            if (std::isfinite(value) && (!std::isfinite(scaled) || (value != 0.0f && scaled == 0.0f))) {
+                throw PelioException(AString("matrix value ") + QString::number(value) + " in " + MATRIX_ELEMENT +
+                                     " cannot be represented in millimeters");
+            }
+            value = scaled;
         }
     }
     matrix[3][3] = 1.0f;
@@ -373,7 +383,7 @@ void VolumeSpace::writeCiftiXML(QXmlStreamWriter& xml, bool ciftiVersion2) const
             shortest = kLength;
         }
         int32_t exponent = -3;
-        if (shortest != 0.0f) {
+        if (shortest != 0.0f && std::isfinite(shortest)) {
             const float LOG10_OF_0_02 = -1.6989699602127075f;
             exponent = 3 * static_cast<int32_t>(std::floor((std::log10(shortest) + LOG10_OF_0_02) / 3.0f));
         }

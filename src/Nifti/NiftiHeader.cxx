@@ -25,6 +25,25 @@ const char NIFTI2_MAGIC[8] = {0x6E, 0x2B, 0x32, 0x00, 0x0D, 0x0A, 0x1A, 0x0A};
 // file holds fails on the short read instead of on a huge allocation.
 const int64_t EXTENSION_READ_PIECE = 1 << 20;
 
+// A compressed stream does not tell its length, and a few megabytes of it can inflate to gigabytes: extensions
+// of such a file stop here in total. Real extensions (XML documents) stay far below.
+const int64_t COMPRESSED_EXTENSION_CEILING = int64_t(256) << 20;
+
+/// Whether a double converts to a finite float; the conversion itself is undefined beyond float's range.
+bool fitsFloat(const double value)
+{
+    return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+/// Narrowing for writing: beyond float's range the value becomes an infinity of its sign, as IEEE rounding does.
+float toFloat(const double value)
+{
+    if (std::isnan(value) || fitsFloat(value)) {
+        return static_cast<float>(value);
+    }
+    return value > 0.0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
+
 template <typename T> void swapValue(T& value)
 {
     ByteSwapping::swap(value);
@@ -214,8 +233,9 @@ bool NiftiHeader::getDataScaling(double& mult, double& offset) const
 {
     const double slope = m_header.scl_slope;
     const double inter = m_header.scl_inter;
-    if (m_header.datatype == 128 || slope == 0.0 || (slope == 1.0 && inter == 0.0) ||
-        !std::isfinite(static_cast<float>(slope)) || !std::isfinite(static_cast<float>(inter))) {
+    // The header's own doubles decide: a NIfTI-2 slope beyond float's range is still a slope.
+    if (m_header.datatype == 128 || slope == 0.0 || (slope == 1.0 && inter == 0.0) || !std::isfinite(slope) ||
+        !std::isfinite(inter)) {
         mult = 1.0;
         offset = 0.0;
         return false;
@@ -309,7 +329,7 @@ void NiftiHeader::setDataTypeAndScaleRange(const int16_t& type, const double& mi
     setDataType(type);
     double slope = (maxval - minval) / (high - low);
     double inter = minval - low * slope;
-    if (!std::isfinite(static_cast<float>(slope)) || !std::isfinite(static_cast<float>(inter))) {
+    if (!fitsFloat(slope) || !fitsFloat(inter)) {
         slope = 1.0;
         inter = 0.0;
     }
@@ -389,6 +409,11 @@ bool NiftiHeader::canWriteVersion(const int& version) const
         if (!fits8(m_header.slice_code) || !fits8(m_header.xyzt_units)) {
             return false;
         }
+        // Narrowed to infinity, scaling would silently be dropped on reading.
+        if ((std::isfinite(m_header.scl_slope) && !fitsFloat(m_header.scl_slope)) ||
+            (std::isfinite(m_header.scl_inter) && !fitsFloat(m_header.scl_inter))) {
+            return false;
+        }
     }
     return true;
 }
@@ -456,6 +481,7 @@ void NiftiHeader::read(PelioBinaryFile& inFile)
                 fileSize = -1;
             }
             int64_t offset = headerSize + 4;
+            int64_t totalBytes = 0;
             do {
                 int32_t esizeAndCode[2];
                 inFile.read(esizeAndCode, 8);
@@ -471,6 +497,12 @@ void NiftiHeader::read(PelioBinaryFile& inFile)
                 const int64_t payload = static_cast<int64_t>(esize) - 8;
                 if (fileSize >= 0 && offset + 8 + payload > fileSize) {
                     throw DataFileException("premature end of file in '" + filename + "'");
+                }
+                totalBytes += payload;
+                if (fileSize < 0 && totalBytes > COMPRESSED_EXTENSION_CEILING) {
+                    throw DataFileException(filename, "header extensions of a compressed NIfTI file may hold at most " +
+                                                          AString::number(COMPRESSED_EXTENSION_CEILING >> 20) +
+                                                          " MiB in total, this file announces more");
                 }
                 NiftiExtension* ext = new NiftiExtension();
                 PelioPointer<NiftiExtension> holder(ext);
@@ -655,39 +687,39 @@ void NiftiHeader::prepareHeader(nifti_1_header& header) const
     header.dim_info = m_header.dim_info;
     for (int i = 0; i < 8; ++i) {
         header.dim[i] = static_cast<int16_t>(m_header.dim[i]);
-        header.pixdim[i] = static_cast<float>(m_header.pixdim[i]);
+        header.pixdim[i] = toFloat(m_header.pixdim[i]);
     }
-    header.intent_p1 = static_cast<float>(m_header.intent_p1);
-    header.intent_p2 = static_cast<float>(m_header.intent_p2);
-    header.intent_p3 = static_cast<float>(m_header.intent_p3);
+    header.intent_p1 = toFloat(m_header.intent_p1);
+    header.intent_p2 = toFloat(m_header.intent_p2);
+    header.intent_p3 = toFloat(m_header.intent_p3);
     header.intent_code = static_cast<int16_t>(m_header.intent_code);
     header.datatype = m_header.datatype;
     header.bitpix = static_cast<int16_t>(typeToNumBits(m_header.datatype));
     header.slice_start = static_cast<int16_t>(m_header.slice_start);
     header.vox_offset = static_cast<float>(computeVoxOffset(1));
-    header.scl_slope = static_cast<float>(m_header.scl_slope);
-    header.scl_inter = static_cast<float>(m_header.scl_inter);
+    header.scl_slope = toFloat(m_header.scl_slope);
+    header.scl_inter = toFloat(m_header.scl_inter);
     header.slice_end = static_cast<int16_t>(m_header.slice_end);
     header.slice_code = static_cast<char>(m_header.slice_code);
     header.xyzt_units = static_cast<char>(m_header.xyzt_units);
-    header.cal_max = static_cast<float>(m_header.cal_max);
-    header.cal_min = static_cast<float>(m_header.cal_min);
-    header.slice_duration = static_cast<float>(m_header.slice_duration);
-    header.toffset = static_cast<float>(m_header.toffset);
+    header.cal_max = toFloat(m_header.cal_max);
+    header.cal_min = toFloat(m_header.cal_min);
+    header.slice_duration = toFloat(m_header.slice_duration);
+    header.toffset = toFloat(m_header.toffset);
     std::memcpy(header.descrip, m_header.descrip, 80);
     std::memcpy(header.aux_file, m_header.aux_file, 24);
     header.qform_code = static_cast<int16_t>(m_header.qform_code);
     header.sform_code = static_cast<int16_t>(m_header.sform_code);
-    header.quatern_b = static_cast<float>(m_header.quatern_b);
-    header.quatern_c = static_cast<float>(m_header.quatern_c);
-    header.quatern_d = static_cast<float>(m_header.quatern_d);
-    header.qoffset_x = static_cast<float>(m_header.qoffset_x);
-    header.qoffset_y = static_cast<float>(m_header.qoffset_y);
-    header.qoffset_z = static_cast<float>(m_header.qoffset_z);
+    header.quatern_b = toFloat(m_header.quatern_b);
+    header.quatern_c = toFloat(m_header.quatern_c);
+    header.quatern_d = toFloat(m_header.quatern_d);
+    header.qoffset_x = toFloat(m_header.qoffset_x);
+    header.qoffset_y = toFloat(m_header.qoffset_y);
+    header.qoffset_z = toFloat(m_header.qoffset_z);
     for (int i = 0; i < 4; ++i) {
-        header.srow_x[i] = static_cast<float>(m_header.srow_x[i]);
-        header.srow_y[i] = static_cast<float>(m_header.srow_y[i]);
-        header.srow_z[i] = static_cast<float>(m_header.srow_z[i]);
+        header.srow_x[i] = toFloat(m_header.srow_x[i]);
+        header.srow_y[i] = toFloat(m_header.srow_y[i]);
+        header.srow_z[i] = toFloat(m_header.srow_z[i]);
     }
     std::memcpy(header.intent_name, m_header.intent_name, 16);
 }
@@ -838,15 +870,15 @@ std::vector<std::vector<float>> NiftiHeader::getSForm() const
     if (m_header.sform_code != 0) {
         haveSform = true;
         for (int j = 0; j < 4; ++j) {
-            sform[0][j] = static_cast<float>(m_header.srow_x[j]);
-            sform[1][j] = static_cast<float>(m_header.srow_y[j]);
-            sform[2][j] = static_cast<float>(m_header.srow_z[j]);
+            sform[0][j] = toFloat(m_header.srow_x[j]);
+            sform[1][j] = toFloat(m_header.srow_y[j]);
+            sform[2][j] = toFloat(m_header.srow_z[j]);
         }
     }
     if (m_header.qform_code != 0) {
-        const float b = static_cast<float>(m_header.quatern_b);
-        const float c = static_cast<float>(m_header.quatern_c);
-        const float d = static_cast<float>(m_header.quatern_d);
+        const float b = toFloat(m_header.quatern_b);
+        const float c = toFloat(m_header.quatern_c);
+        const float d = toFloat(m_header.quatern_d);
         const float s = (b * b + c * c) + d * d;
         if (!(s <= 1.01f)) {
             PelioLogWarning("found quaternion with length greater than 1 in file '" + m_fileName + "'");
@@ -858,7 +890,7 @@ std::vector<std::vector<float>> NiftiHeader::getSForm() const
             MathFunctions::quaternToMatrix(q, R);
             for (int i = 0; i < 3; ++i) {
                 for (int j = 0; j < 3; ++j) {
-                    qform[i][j] = static_cast<float>(static_cast<double>(R[i][j]) * m_header.pixdim[j + 1]);
+                    qform[i][j] = toFloat(static_cast<double>(R[i][j]) * m_header.pixdim[j + 1]);
                 }
             }
             if (m_header.pixdim[0] < 0.0) {
@@ -866,9 +898,9 @@ std::vector<std::vector<float>> NiftiHeader::getSForm() const
                     qform[i][2] = -qform[i][2];
                 }
             }
-            qform[0][3] = static_cast<float>(m_header.qoffset_x);
-            qform[1][3] = static_cast<float>(m_header.qoffset_y);
-            qform[2][3] = static_cast<float>(m_header.qoffset_z);
+            qform[0][3] = toFloat(m_header.qoffset_x);
+            qform[1][3] = toFloat(m_header.qoffset_y);
+            qform[2][3] = toFloat(m_header.qoffset_z);
         }
     }
 
@@ -883,9 +915,9 @@ std::vector<std::vector<float>> NiftiHeader::getSForm() const
     } else {
         PelioLogWarning("no sform or qform code found, using ANALYZE coordinates for file '" + m_fileName + "'");
         ret = baseMatrix();
-        ret[0][0] = static_cast<float>(m_header.pixdim[1]);
-        ret[1][1] = static_cast<float>(m_header.pixdim[2]);
-        ret[2][2] = static_cast<float>(m_header.pixdim[3]);
+        ret[0][0] = toFloat(m_header.pixdim[1]);
+        ret[1][1] = toFloat(m_header.pixdim[2]);
+        ret[2][2] = toFloat(m_header.pixdim[3]);
     }
 
     double pixdim[4], quat[4];
@@ -1001,13 +1033,13 @@ std::vector<std::vector<float>> NiftiHeader::getFSLSpace() const
                       sform[0][2] * (sform[1][0] * sform[2][1] - sform[1][1] * sform[2][0]);
     FloatRows ret = baseMatrix();
     if (det > 0.0f) {
-        ret[0][0] = static_cast<float>(-m_header.pixdim[1]);
-        ret[0][3] = static_cast<float>(static_cast<double>(dims[0] - 1) * m_header.pixdim[1]);
+        ret[0][0] = toFloat(-m_header.pixdim[1]);
+        ret[0][3] = toFloat(static_cast<double>(dims[0] - 1) * m_header.pixdim[1]);
     } else {
-        ret[0][0] = static_cast<float>(m_header.pixdim[1]);
+        ret[0][0] = toFloat(m_header.pixdim[1]);
     }
-    ret[1][1] = static_cast<float>(m_header.pixdim[2]);
-    ret[2][2] = static_cast<float>(m_header.pixdim[3]);
+    ret[1][1] = toFloat(m_header.pixdim[2]);
+    ret[2][2] = toFloat(m_header.pixdim[3]);
     const int spaceUnit = m_header.xyzt_units & 7;
     if (spaceUnit == 1 || spaceUnit == 3) {
         const float factor = (spaceUnit == 1) ? 1000.0f : 0.001f;

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <new>
 #include <type_traits>
 
 #include "ByteSwapping.h"
 #include "DataFileException.h"
+#include "FileInformation.h"
+#include "NiftiFileReplacement.h"
 #include "PelioException.h"
+#include "PelioLogger.h"
 #include "PelioMutexLocker.h"
 
 using namespace pelio;
@@ -93,10 +98,55 @@ bool multiplyChecked(const int64_t a, const int64_t b, int64_t& out)
 
 } // namespace
 
+NiftiIO::NiftiIO() = default;
+
+NiftiIO::~NiftiIO()
+{
+    if (!m_replacement) {
+        return;
+    }
+    if (std::uncaught_exceptions() > m_uncaughtAtWriteNew) {
+        // Something failed before the writer said it was done: keep the old file.
+        abandon();
+        return;
+    }
+    try {
+        close();
+    } catch (const PelioException& e) {
+        PelioLogSevere(e.whatString());
+    } catch (const std::exception& e) {
+        PelioLogSevere(AString(e.what()));
+    } catch (...) {
+        PelioLogSevere("unknown error while finishing nifti file '" + m_fileName + "'");
+    }
+}
+
+DataFileException NiftiIO::outOfMemoryError(const AString& fileName)
+{
+    AString message = "Unable to allocate memory for reading the file.";
+    const FileInformation fileInfo(fileName);
+    if (fileInfo.isLocalFile() && fileInfo.exists()) {
+        message.appendWithNewLine("File Size: " + FileInformation::fileSizeToStandardUnits(fileInfo.size()));
+        message.appendWithNewLine("");
+        message.appendWithNewLine("Note: The amount of memory required to read a data file may be substantially "
+                                  "larger than the size of the file due to the way the file's data is organized in "
+                                  "memory or compression of data within the file.");
+    }
+    return DataFileException(fileName, message);
+}
+
 void NiftiIO::openRead(const QString& filename)
 {
-    m_file.open(filename, PelioBinaryFile::READ);
-    m_niftiHeader.read(m_file);
+    if (m_replacement) {
+        close();
+    }
+    m_fileName = filename;
+    try {
+        m_file.open(filename, PelioBinaryFile::READ);
+        m_niftiHeader.read(m_file);
+    } catch (const std::bad_alloc&) {
+        throw outOfMemoryError(filename);
+    }
     if (m_niftiHeader.m_header.datatype == 1) {
         throw DataFileException("file uses the binary datatype, which is unsupported: " + filename);
     }
@@ -125,26 +175,65 @@ void NiftiIO::writeNew(const QString& filename, const NiftiHeader& header, const
     if (header.m_header.datatype == 1) {
         throw DataFileException("writing NIFTI with binary datatype is unsupported");
     }
-    if (withRead) {
-        m_file.open(filename, PelioBinaryFile::READ_WRITE_TRUNCATE);
-    } else {
-        m_file.open(filename, PelioBinaryFile::WRITE_TRUNCATE);
+    // Finishes a previous file first; nothing of the new one exists yet when its header cannot be written.
+    close();
+    if (!header.canWriteVersion(version)) {
+        throw DataFileException("unable to write NIfTI version " + AString::number(version) + " for file " + filename);
     }
-    m_niftiHeader = header;
-    m_niftiHeader.write(m_file, version, swapEndian);
-    int64_t dataBytes = static_cast<int64_t>(numBytesPerElem()) * getNumComponents();
-    for (const int64_t d : m_niftiHeader.getDimensions()) {
-        if (!multiplyChecked(dataBytes, d, dataBytes)) {
-            throw DataFileException("nifti file dimensions are too large: " + filename);
+    std::unique_ptr<NiftiFileReplacement> replacement(new NiftiFileReplacement(filename));
+    m_fileName = filename;
+    try {
+        m_file.open(replacement->getWritePath(),
+                    withRead ? PelioBinaryFile::READ_WRITE_TRUNCATE : PelioBinaryFile::WRITE_TRUNCATE);
+        m_niftiHeader = header;
+        m_niftiHeader.write(m_file, version, swapEndian);
+        int64_t dataBytes = static_cast<int64_t>(numBytesPerElem()) * getNumComponents();
+        for (const int64_t d : m_niftiHeader.getDimensions()) {
+            if (!multiplyChecked(dataBytes, d, dataBytes)) {
+                throw DataFileException("nifti file dimensions are too large: " + filename);
+            }
         }
+    } catch (...) {
+        try {
+            m_file.close();
+        } catch (...) {
+            // the first error is the one to report
+        }
+        throw;
     }
     m_dims = m_niftiHeader.getDimensions();
+    m_replacement = std::move(replacement);
+    m_uncaughtAtWriteNew = std::uncaught_exceptions();
+    m_writeFailed = false;
 }
 
 void NiftiIO::close()
 {
-    m_file.close();
+    if (!m_replacement) {
+        m_file.close();
+        m_dims.clear();
+        return;
+    }
+    // Discards the written file on any failure below.
+    const std::unique_ptr<NiftiFileReplacement> replacement(std::move(m_replacement));
     m_dims.clear();
+    m_file.close(); // ends the compressed stream, flushes a plain file
+    if (m_writeFailed) {
+        throw DataFileException("nifti file '" + m_fileName +
+                                "' was not written completely, any previous file of that name is unchanged");
+    }
+    replacement->commit();
+}
+
+void NiftiIO::abandon()
+{
+    const std::unique_ptr<NiftiFileReplacement> replacement(std::move(m_replacement));
+    m_dims.clear();
+    try {
+        m_file.close();
+    } catch (...) {
+        // the file is being dropped anyway
+    }
 }
 
 int NiftiIO::getNumComponents() const
@@ -186,11 +275,11 @@ void NiftiIO::blockCountAndOffset(const int& fullDims, const std::vector<int64_t
     const int numDims = static_cast<int>(m_dims.size());
     if (fullDims < 0 || fullDims > numDims) {
         throw DataFileException("invalid number of whole dimensions " + AString::number(fullDims) +
-                                " for nifti file '" + m_file.getFilename() + "' with " + AString::number(numDims) +
+                                " for nifti file '" + m_fileName + "' with " + AString::number(numDims) +
                                 " dimensions");
     }
     if (static_cast<int64_t>(indexSelect.size()) < numDims - fullDims) {
-        throw DataFileException("too few indices for a block of nifti file '" + m_file.getFilename() + "'");
+        throw DataFileException("too few indices for a block of nifti file '" + m_fileName + "'");
     }
     int64_t stride = getNumComponents();
     int64_t offset = 0;
@@ -200,12 +289,12 @@ void NiftiIO::blockCountAndOffset(const int& fullDims, const std::vector<int64_t
             const int64_t index = indexSelect[i - fullDims];
             if (index < 0 || index >= m_dims[i]) {
                 throw DataFileException("index " + AString::number(index) + " out of range for dimension " +
-                                        AString::number(i) + " of nifti file '" + m_file.getFilename() + "'");
+                                        AString::number(i) + " of nifti file '" + m_fileName + "'");
             }
             offset += index * stride;
         }
         if (!multiplyChecked(stride, m_dims[i], stride)) {
-            throw DataFileException("nifti file dimensions are too large: " + m_file.getFilename());
+            throw DataFileException("nifti file dimensions are too large: " + m_fileName);
         }
         if (i == fullDims - 1) {
             countOut = stride;
@@ -223,13 +312,17 @@ void NiftiIO::readData(T* dataOut, const int& fullDims, const std::vector<int64_
     PelioMutexLocker locked(&m_mutex);
     const int64_t bytesPerValue = numBytesPerElem();
     const int64_t numBytes = count * bytesPerValue;
-    m_scratch.resize(static_cast<size_t>(numBytes));
+    try {
+        m_scratch.resize(static_cast<size_t>(numBytes));
+    } catch (const std::bad_alloc&) {
+        throw outOfMemoryError(m_fileName);
+    }
     m_file.seek(m_niftiHeader.m_header.vox_offset + offset * bytesPerValue);
     int64_t numRead = 0;
     m_file.read(m_scratch.data(), numBytes, &numRead);
     if (numRead < numBytes) {
         if (!tolerateShortRead) {
-            throw DataFileException("error while reading from nifti file '" + m_file.getFilename() + "'");
+            throw DataFileException("error while reading from nifti file '" + m_fileName + "'");
         }
         // Missing bytes read as zeros, never as an earlier block's leftovers.
         std::memset(m_scratch.data() + numRead, 0, static_cast<size_t>(numBytes - numRead));
@@ -295,10 +388,18 @@ void NiftiIO::writeData(const T* dataIn, const int& fullDims, const std::vector<
     PelioMutexLocker locked(&m_mutex);
     const int64_t bytesPerValue = numBytesPerElem();
     const int64_t numBytes = count * bytesPerValue;
-    m_scratch.resize(static_cast<size_t>(numBytes));
-    m_file.seek(m_niftiHeader.m_header.vox_offset + offset * bytesPerValue);
-    convertWriteBlock(dataIn, count);
-    m_file.write(m_scratch.data(), numBytes);
+    try {
+        m_scratch.resize(static_cast<size_t>(numBytes));
+        m_file.seek(m_niftiHeader.m_header.vox_offset + offset * bytesPerValue);
+        convertWriteBlock(dataIn, count);
+        m_file.write(m_scratch.data(), numBytes);
+    } catch (const DataFileException& e) {
+        m_writeFailed = true;
+        throw DataFileException("error writing nifti file '" + m_fileName + "': " + e.whatString());
+    } catch (...) {
+        m_writeFailed = true;
+        throw;
+    }
 }
 
 template <typename T> void NiftiIO::convertWriteBlock(const T* dataIn, const int64_t& count)

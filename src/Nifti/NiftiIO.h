@@ -1,29 +1,41 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QString>
 
 #include "AString.h"
+#include "DataFileException.h"
 #include "NiftiHeader.h"
 #include "PelioBinaryFile.h"
 #include "PelioMutex.h"
 
 namespace pelio {
 
+class NiftiFileReplacement;
+
 /// Block-wise access to the voxel data of one NIfTI-1 or NIfTI-2 file, plain or gzip.
 class NiftiIO
 {
 public:
-    NiftiIO() = default;
+    NiftiIO();
+    /// A file still being written is put in place, unless an exception is unwinding the stack.
+    ~NiftiIO();
     NiftiIO(const NiftiIO&) = delete;
     NiftiIO& operator=(const NiftiIO&) = delete;
 
     void openRead(const QString& filename);
+    /// The file is written beside its name and takes the place of any old file only at close.
     void writeNew(const QString& filename, const NiftiHeader& header, const int& version = 1,
                   const bool& withRead = false, const bool& swapEndian = false);
     void close();
+    /// Drops a file being written; an old file of that name stays as it was.
+    void abandon();
+
+    /// The error for memory exhausted while reading a file, with the file's size.
+    static DataFileException outOfMemoryError(const AString& fileName);
 
     const NiftiHeader& getHeader() const { return m_niftiHeader; }
     const std::vector<int64_t>& getDimensions() const { return m_dims; }
@@ -50,6 +62,11 @@ private:
                              int64_t& offsetOut) const;
 
     PelioBinaryFile m_file;
+    /// The name the caller gave, for messages: a file being written sits under a private name.
+    AString m_fileName;
+    std::unique_ptr<NiftiFileReplacement> m_replacement;
+    int m_uncaughtAtWriteNew = 0;
+    bool m_writeFailed = false;
     NiftiHeader m_niftiHeader;
     std::vector<int64_t> m_dims;
     std::vector<char> m_scratch;

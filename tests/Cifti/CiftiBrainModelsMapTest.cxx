@@ -577,6 +577,38 @@ TEST(CiftiBrainModelsMap, ReadErrors)
     }
 }
 
+TEST(CiftiBrainModelsMap, MeterExponentsNoFloatHoldsAreRefused)
+{
+    struct Case
+    {
+        const char* message;
+        QString content;
+    };
+    const std::vector<Case> cases = {
+        {"MeterExponent out of range in TransformationMatrixVoxelIndicesIJKtoXYZ: 2147483647",
+         voxelModel(0, 1, "1 2 3") + QString(VOLUME2).replace("\"-3\"", "\"2147483647\"")},
+        {"MeterExponent out of range in TransformationMatrixVoxelIndicesIJKtoXYZ: -2147483648",
+         voxelModel(0, 1, "1 2 3") + QString(VOLUME2).replace("\"-3\"", "\"-2147483648\"")},
+        // The factor fits, the scaled offset does not.
+        {"matrix value 90 in TransformationMatrixVoxelIndicesIJKtoXYZ cannot be represented in millimeters",
+         voxelModel(0, 1, "1 2 3") + QString(VOLUME2).replace("\"-3\"", "\"35\"")},
+    };
+    for (const auto& c : cases) {
+        CiftiBrainModelsMap map;
+        std::string message = "<no exception>";
+        try {
+            readMap(map, wrap(c.content), true);
+        } catch (const PelioException& e) {
+            message = e.whatString().toStdString();
+        }
+        EXPECT_EQ(message, c.message) << c.content.toStdString();
+    }
+    // Far from the limits the factor still applies.
+    CiftiBrainModelsMap map;
+    EXPECT_EQ(readMap(map, wrap(voxelModel(0, 1, "1 2 3") + QString(VOLUME2).replace("\"-3\"", "\"-6\"")), true), "");
+    EXPECT_FLOAT_EQ(map.getVolumeSpace().getSform()[0][3], 0.09f);
+}
+
 TEST(CiftiBrainModelsMap, ReaderErrorsStopTheReadQuietly)
 {
     // a child element inside an index array is left to the reader to report

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include "CiftiSeriesMap.h"
 #include "DataFileException.h"
 #include "LogLevelEnum.h"
+#include "NiftiExtension.h"
+#include "NiftiHeader.h"
+#include "NiftiIO.h"
 #include "TestLogCapture.h"
 
 using namespace pelio;
@@ -65,7 +69,8 @@ ino_t inodeOf(const QString& path)
 
 QStringList leftovers(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(".part");
+    // Files or folders: a file being written may sit in a private folder.
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).filter(".part");
 }
 
 } // namespace
@@ -295,7 +300,7 @@ TEST(CiftiFile, OneDimensionalMatrixInBothDialects)
     }
 }
 
-TEST(CiftiFile, RowByRowWritingCreatesTheFileAtTheFirstRow)
+TEST(CiftiFile, RowByRowWritingPutsTheFileInPlaceAtClose)
 {
     QTemporaryDir dir(dotFreeTempPath());
     const QString path = dir.filePath("rows.other.nii");
@@ -305,7 +310,9 @@ TEST(CiftiFile, RowByRowWritingCreatesTheFileAtTheFirstRow)
     EXPECT_FALSE(file.isInMemory());
     EXPECT_FALSE(QFile::exists(path));
     file.setRow(rowValues(0, 4).data(), 0);
-    EXPECT_TRUE(QFile::exists(path));
+    // Written beside the name until complete.
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(leftovers(dir.path()).size(), 1);
     EXPECT_FALSE(file.isInMemory());
     file.setRow(rowValues(1, 4).data(), 1);
     file.setRow(rowValues(2, 4).data(), 2);
@@ -314,9 +321,100 @@ TEST(CiftiFile, RowByRowWritingCreatesTheFileAtTheFirstRow)
     file.writeFile(path);
     EXPECT_EQ(inodeOf(path), before);
     file.close();
+    EXPECT_TRUE(leftovers(dir.path()).isEmpty());
 
     CiftiFile back(path);
     expectRows(back, 3, 4);
+}
+
+TEST(CiftiFile, RowByRowWritingKeepsTheOldFileUntilClose)
+{
+    for (const QString& name : {QString("keep.other.nii"), QString("keep.other.nii.gz")}) {
+        QTemporaryDir dir(dotFreeTempPath());
+        const QString path = dir.filePath(name);
+        {
+            CiftiFile old;
+            old.setCiftiXML(seriesXML({3, 2}));
+            fillRows(old, 2, 3);
+            old.writeFile(path);
+        }
+        {
+            CiftiFile file;
+            file.setCiftiXML(seriesXML({4, 3}));
+            file.setWritingFile(path);
+            fillRows(file, 3, 4);
+            CiftiFile reader(path);
+            EXPECT_EQ(reader.getNumberOfColumns(), 3) << name.toStdString();
+            expectRows(reader, 2, 3);
+            file.close();
+        }
+        CiftiFile back(path);
+        EXPECT_EQ(back.getNumberOfColumns(), 4) << name.toStdString();
+        expectRows(back, 3, 4);
+        back.close();
+
+        // A failure before the writer is done leaves the last good file and nothing else.
+        try {
+            CiftiFile file;
+            file.setCiftiXML(seriesXML({5, 1}));
+            file.setWritingFile(path);
+            file.setRow(rowValues(0, 5).data(), 0);
+            throw std::runtime_error("caller failed");
+        } catch (const std::runtime_error&) {
+        }
+        CiftiFile kept(path);
+        EXPECT_EQ(kept.getNumberOfColumns(), 4) << name.toStdString();
+        expectRows(kept, 3, 4);
+        EXPECT_TRUE(leftovers(dir.path()).isEmpty()) << name.toStdString();
+    }
+}
+
+TEST(CiftiFile, WriteFileOverTheFileStillBeingWrittenKeepsTheNewSettings)
+{
+    QTemporaryDir dir(dotFreeTempPath());
+    const QString path = dir.filePath("pending.other.nii");
+    CiftiFile file;
+    file.setCiftiXML(seriesXML({3, 2}));
+    file.setWritingFile(path);
+    fillRows(file, 2, 3);
+    file.writeFile(path, CiftiVersion(1, 0));
+    file.close();
+    CiftiFile back(path);
+    EXPECT_EQ(back.getCiftiXML().getVersionRead(), CiftiVersion(1, 0));
+    expectRows(back, 2, 3);
+    EXPECT_TRUE(leftovers(dir.path()).isEmpty());
+}
+
+TEST(CiftiFile, OutOfMemoryWhileReadingIsAClearError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer stops on impossible allocations instead of failing them";
+#else
+    // A compressed file does not tell its size, so a header can announce far more than memory holds.
+    QTemporaryDir dir(dotFreeTempPath());
+    const QString path = dir.filePath("huge.other.nii.gz");
+    const int64_t length = 100000000;
+    const CiftiXML xml = seriesXML({length, length});
+    {
+        NiftiHeader header;
+        header.setDimensions({1, 1, 1, 1, length, length});
+        char intentName[16];
+        header.setIntent(xml.getIntentInfo(CiftiVersion(), intentName), intentName);
+        const QByteArray text = xml.writeXMLToQByteArray(CiftiVersion());
+        PelioPointer<NiftiExtension> extension(new NiftiExtension());
+        extension->m_ecode = 32;
+        extension->m_bytes.assign(text.constData(), text.constData() + text.size());
+        header.m_extensions.push_back(extension);
+        NiftiIO io;
+        io.writeNew(path, header, 2);
+        io.close();
+    }
+    CiftiFile file(path);
+    const std::string message = messageOf([&] { file.convertToInMemory(); });
+    EXPECT_NE(message.find("Unable to allocate memory for reading the file.\nFile Size: "), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("NAME OF FILE: huge.other.nii.gz"), std::string::npos) << message;
+#endif
 }
 
 TEST(CiftiFile, WriteFileToTheOpenFile)

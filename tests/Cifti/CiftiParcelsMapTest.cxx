@@ -197,6 +197,27 @@ TEST(CiftiParcelsMap, IndexFromNumberOrName)
     }
 }
 
+TEST(CiftiParcelsMap, NamesStayUniqueThroughClearAndCopies)
+{
+    CiftiParcelsMap map;
+    for (int i = 0; i < 1000; ++i) {
+        map.addParcel(makeParcel("p" + AString::number(i)));
+    }
+    EXPECT_EQ(map.getIndexFromNumberOrName("p999"), 999);
+    EXPECT_EQ(errorOf([&] { map.addParcel(makeParcel("p500")); }),
+              AString("cannot add parcel with duplicate name 'p500'"));
+    CiftiParcelsMap copy = map;
+    EXPECT_EQ(errorOf([&] { copy.addParcel(makeParcel("p0")); }),
+              AString("cannot add parcel with duplicate name 'p0'"));
+    copy.addParcel(makeParcel("new"));
+    EXPECT_EQ(map.getIndexFromNumberOrName("new"), -1);
+    EXPECT_EQ(copy.getIndexFromNumberOrName("new"), 1000);
+    map.clear();
+    EXPECT_EQ(map.getIndexFromNumberOrName("p0"), -1);
+    map.addParcel(makeParcel("p500"));
+    EXPECT_EQ(map.getIndexFromNumberOrName("p500"), 0);
+}
+
 TEST(CiftiParcelsMap, GetIndexNameRefusesIndicesOutsideTheParcels)
 {
     const CiftiParcelsMap map = makeExample();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -170,12 +171,58 @@ TEST(CiftiSeriesMap, Cifti2ReadErrorsLeaveTheMapAlone)
         {"SeriesUnit=\"SECOND\" SeriesExponent=\"0\" NumberOfSeriesPoints=\"3\"", "",
          "series mapping is missing required attribute SeriesStart"},
         {without(-1, ""), "<Child/>", "unexpected element in series map: Child"},
+        // Scales no float holds.
+        {without(1, "SeriesExponent=\"2147483647\""), "",
+         "SeriesStep 1 with SeriesExponent 2147483647 cannot be represented"},
+        {without(1, "SeriesExponent=\"-2147483648\""), "",
+         "SeriesStep 1 with SeriesExponent -2147483648 cannot be represented"},
+        {"SeriesUnit=\"SECOND\" SeriesExponent=\"39\" SeriesStart=\"5\" SeriesStep=\"0\" NumberOfSeriesPoints=\"3\"",
+         "", "SeriesStart 5 with SeriesExponent 39 cannot be represented"},
     };
     for (const Case& c : cases) {
         CiftiSeriesMap map(9, 1.0f, 2.0f, CiftiSeriesMap::RADIAN);
         EXPECT_EQ(readFrom(map, seriesElement(c.attrs, c.content), false), c.message) << c.attrs.toStdString();
         EXPECT_TRUE(map == CiftiSeriesMap(9, 1.0f, 2.0f, CiftiSeriesMap::RADIAN)) << c.attrs.toStdString();
     }
+}
+
+TEST(CiftiSeriesMap, ExtremeScalesWriteFiniteTextAndReadBack)
+{
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float huge = std::numeric_limits<float>::max();
+    struct Case
+    {
+        float start;
+        float step;
+        bool exact; // else the larger of the two comes back to float precision
+    };
+    const Case cases[] = {
+        {0.0f, tiny, true},  {0.0f, -tiny, true},    {0.0f, 1e-40f, false},
+        {0.0f, huge, false}, {1e38f, 1e-30f, false}, {-3e38f, tiny, false},
+    };
+    for (const Case& c : cases) {
+        const CiftiSeriesMap original(4, c.start, c.step, CiftiSeriesMap::SECOND);
+        QString text;
+        QXmlStreamWriter writer(&text);
+        writer.writeStartElement("MatrixIndicesMap");
+        original.writeXML2(writer);
+        writer.writeEndElement();
+        EXPECT_FALSE(text.contains("nan") || text.contains("inf")) << text.toStdString();
+        CiftiSeriesMap back;
+        EXPECT_EQ(readFrom(back, text, false), "") << text.toStdString();
+        EXPECT_TRUE(std::isfinite(back.getStart()) && std::isfinite(back.getStep())) << text.toStdString();
+        if (c.exact) {
+            EXPECT_TRUE(back == original) << text.toStdString();
+        } else {
+            const float larger = std::max(std::fabs(c.start), std::fabs(c.step));
+            const float got = (std::fabs(c.start) >= std::fabs(c.step)) ? back.getStart() : back.getStep();
+            EXPECT_NEAR(std::fabs(got) / larger, 1.0f, 1e-6f) << text.toStdString();
+        }
+    }
+    // The older dialect keeps a huge start finite beside a tiny step.
+    const Attrs attrs = writtenAttributes(CiftiSeriesMap(4, 1e38f, 1e-6f), true);
+    EXPECT_EQ(attrs.at("TimeStepUnits"), "NIFTI_UNITS_SEC");
+    EXPECT_FALSE(attrs.at("TimeStart").contains("inf"));
 }
 
 TEST(CiftiSeriesMap, Cifti1ReadAndWrite)

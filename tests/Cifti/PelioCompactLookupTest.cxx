@@ -54,6 +54,10 @@ TEST(PelioCompactLookup, InsertionsKeepRunsSortedMergedAndValuesInPlace)
         {"descending", {4, 3, 2, 1, 0}, {{0, 5}}},
         {"existing index does not insert", {3, 4, 3, 4}, {{3, 2}}},
         {"between chunks", {0, 10, 20, 15}, {{0, 1}, {10, 1}, {15, 1}, {20, 1}}},
+        {"bridge moves the shorter run into the longer after it", {10, 11, 12, 13, 8, 9}, {{8, 6}}},
+        {"bridge moves the shorter run into the longer before it", {1, 2, 3, 4, 6, 5}, {{1, 6}}},
+        {"descending with gaps", {9, 7, 5, 3}, {{3, 1}, {5, 1}, {7, 1}, {9, 1}}},
+        {"descending then filled", {9, 7, 5, 3, 8, 4, 6}, {{3, 7}}},
     };
     for (const auto& c : cases) {
         PelioCompactLookup<int64_t> lookup;

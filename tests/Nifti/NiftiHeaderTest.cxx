@@ -279,6 +279,101 @@ TEST(NiftiHeader, ExtensionsEndOrFailSafely)
     }
 }
 
+TEST(NiftiHeader, CompressedExtensionsAreBoundedByWhatArrives)
+{
+    // A compressed stream has no known size: announced extension sizes must not be allocated up front.
+    QTemporaryDir dir;
+    NiftiHeader h;
+    NiftiExtension* ext = new NiftiExtension();
+    ext->m_ecode = 6;
+    ext->m_bytes.assign(8, 'e');
+    h.m_extensions.push_back(PelioPointer<NiftiExtension>(ext));
+    const QString plain = dir.path() + "/ext.nii";
+    {
+        NiftiIO io;
+        io.writeNew(plain, h, 2);
+        const float v = 2.0f;
+        io.writeData(&v, 1, {});
+    }
+    const QByteArray good = readAll(plain);
+    const int64_t bigExtension = 2147483632; // the largest 16-byte multiple an int32 size holds
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> sizes; // announced extension sizes; the stream holds only the first 16 bytes
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {"three of 2 GiB",
+         {int32_t(bigExtension), int32_t(bigExtension), int32_t(bigExtension)},
+         "header extensions of a compressed NIfTI file may hold at most 256 MiB in total"},
+        {"one of 64 MiB", {64 << 20}, "premature end of file in compressed file '"},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        int64_t voxOffset = 544;
+        for (const int32_t size : c.sizes) {
+            voxOffset += size;
+        }
+        poke<int64_t>(bytes, 168, voxOffset);
+        poke<int32_t>(bytes, 544, c.sizes[0]);
+        const QString gz = dir.path() + "/ext.nii.gz";
+        {
+            PelioBinaryFile f(gz, PelioBinaryFile::WRITE_TRUNCATE);
+            f.write(bytes.constData(), bytes.size());
+        }
+        EXPECT_TRUE(readError(gz).contains(c.errorStart)) << c.name << ": " << readError(gz).toStdString();
+    }
+    // The same announcements in a plain file are refused by the file's size.
+    QByteArray bytes = good;
+    poke<int64_t>(bytes, 168, 544 + 3 * bigExtension);
+    poke<int32_t>(bytes, 544, int32_t(bigExtension));
+    writeAll(plain, bytes);
+    EXPECT_TRUE(readError(plain).startsWith("premature end of file in '"));
+}
+
+TEST(NiftiHeader, ScalingBeyondFloatRangeIsKeptInVersionTwo)
+{
+    NiftiHeader h;
+    h.setDataType(4); // int16
+    h.setDimensions({3});
+    h.setDataScaling(1e40, -2e40);
+    double slope = 0.0, inter = 0.0;
+    EXPECT_TRUE(h.getDataScaling(slope, inter));
+    EXPECT_EQ(slope, 1e40);
+    EXPECT_EQ(inter, -2e40);
+    // Version 1 holds floats only: the scaling would be lost there.
+    EXPECT_FALSE(h.canWriteVersion(1));
+    EXPECT_TRUE(h.canWriteVersion(2));
+
+    QTemporaryDir dir;
+    const QString name = dir.path() + "/big.nii";
+    const std::vector<double> values{-2e40, 0.0, 1e41};
+    {
+        NiftiIO io;
+        io.writeNew(name, h, 2);
+        io.writeData(values.data(), 1, {});
+        io.close();
+    }
+    const QByteArray bytes = readAll(name);
+    int16_t stored[3];
+    std::memcpy(stored, bytes.constData() + 544, sizeof(stored));
+    EXPECT_EQ(stored[0], 0);
+    EXPECT_EQ(stored[1], 2);
+    EXPECT_EQ(stored[2], 12);
+    NiftiIO in;
+    in.openRead(name);
+    std::vector<double> back(3);
+    in.readData(back.data(), 1, {});
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_NEAR(back[i], values[i], 1e26) << i;
+    }
+    // Not finite: no scaling, as before.
+    h.setDataScaling(std::numeric_limits<double>::infinity(), 0.0);
+    EXPECT_FALSE(h.getDataScaling(slope, inter));
+    EXPECT_TRUE(h.canWriteVersion(1));
+}
+
 TEST(NiftiHeader, SpatialInformation)
 {
     NiftiHeader h;

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "DataFileException.h"
@@ -275,4 +283,150 @@ TEST(NiftiIO, OversizedDimensionsAndBinaryType)
                   w.writeNew(dir.path() + "/x.nii.gz", h, 1, true);
               }),
               "compressed file only supports READ and WRITE_TRUNCATE modes");
+}
+
+namespace {
+
+std::vector<float> readFloats(NiftiIO& io, const QString& name)
+{
+    io.openRead(name);
+    std::vector<float> out(static_cast<size_t>(io.getDimensions()[0]));
+    io.readData(out.data(), 1, {});
+    return out;
+}
+
+std::vector<float> readFloats(const QString& name)
+{
+    NiftiIO io;
+    return readFloats(io, name);
+}
+
+void writeFloats(NiftiIO& io, const QString& name, const std::vector<float>& values)
+{
+    io.writeNew(name, makeHeader(16, {static_cast<int64_t>(values.size())}), 1);
+    io.writeData(values.data(), 1, {});
+}
+
+/// Everything in the folder but the named files: what a write left behind.
+QStringList strays(const QString& folder, const QStringList& expected)
+{
+    QStringList ret = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : expected) {
+        ret.removeAll(name);
+    }
+    return ret;
+}
+
+} // namespace
+
+TEST(NiftiIO, WritingReplacesTheOldFileOnlyWhenComplete)
+{
+    for (const QString& ending : {QString(".nii"), QString(".nii.gz")}) {
+        QTemporaryDir dir;
+        const QString name = dir.path() + "/v" + ending;
+        const QStringList expected{"v" + ending};
+        const std::vector<float> oldValues{1.0f, 2.0f, 3.0f}, newValues{4.0f, 5.0f}, lost{6.0f};
+        {
+            NiftiIO io;
+            writeFloats(io, name, oldValues);
+            io.close();
+        }
+        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+        // Until close, readers see the old file.
+        NiftiIO io;
+        writeFloats(io, name, newValues);
+        EXPECT_EQ(readFloats(name), oldValues) << ending.toStdString();
+        io.close();
+        EXPECT_EQ(readFloats(name), newValues) << ending.toStdString();
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u) << ending.toStdString();
+        EXPECT_EQ(strays(dir.path(), expected), QStringList()) << ending.toStdString();
+
+        // The same object reads back what it wrote.
+        writeFloats(io, name, newValues);
+        io.close();
+        EXPECT_EQ(readFloats(io, name), newValues) << ending.toStdString();
+        io.close();
+
+        // An error while writing, or dropping the file, keeps the old one and leaves nothing behind.
+        try {
+            NiftiIO failing;
+            writeFloats(failing, name, lost);
+            throw std::runtime_error("caller failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(readFloats(name), newValues) << ending.toStdString();
+        writeFloats(io, name, lost);
+        io.abandon();
+        EXPECT_EQ(readFloats(name), newValues) << ending.toStdString();
+        EXPECT_EQ(strays(dir.path(), expected), QStringList()) << ending.toStdString();
+
+        // A writer that simply goes out of scope finishes its file.
+        {
+            NiftiIO scoped;
+            writeFloats(scoped, name, lost);
+        }
+        EXPECT_EQ(readFloats(name), lost) << ending.toStdString();
+        EXPECT_EQ(strays(dir.path(), expected), QStringList()) << ending.toStdString();
+    }
+}
+
+TEST(NiftiIO, WritingThroughALinkReplacesTheFileBehindIt)
+{
+    QTemporaryDir dir;
+    const QString real = dir.path() + "/real.nii";
+    const QString link = dir.path() + "/link.nii";
+    {
+        NiftiIO io;
+        writeFloats(io, real, {1.0f});
+    }
+    ASSERT_TRUE(QFile::link(real, link));
+    {
+        NiftiIO io;
+        writeFloats(io, link, {2.0f, 3.0f});
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFloats(real), (std::vector<float>{2.0f, 3.0f}));
+    EXPECT_EQ(strays(dir.path(), {"real.nii", "link.nii"}), QStringList());
+}
+
+TEST(NiftiIO, FailedWriteKeepsTheOldFile)
+{
+    // A file size limit stands in for a full disk: writes fail part way.
+    for (const QString& ending : {QString(".nii"), QString(".nii.gz")}) {
+        QTemporaryDir dir;
+        const QString name = dir.path() + "/full" + ending;
+        const std::vector<float> oldValues{1.0f, 2.0f};
+        {
+            NiftiIO io;
+            writeFloats(io, name, oldValues);
+        }
+        std::vector<float> big(1 << 20);
+        for (size_t i = 0; i < big.size(); ++i) {
+            big[i] = static_cast<float>(i * 7919 % 1000003); // poorly compressible
+        }
+        struct rlimit saved;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 65536;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        AString error = "no error";
+        NiftiIO io;
+        try {
+            writeFloats(io, name, big);
+            io.close();
+        } catch (const PelioException& e) {
+            error = e.whatString();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+        EXPECT_NE(error, AString("no error")) << ending.toStdString();
+        // Closing after a failed block still refuses to put the incomplete file in place.
+        errorOf([&]() { io.close(); });
+        EXPECT_EQ(readFloats(name), oldValues) << ending.toStdString();
+        EXPECT_EQ(strays(dir.path(), {"full" + ending}), QStringList()) << ending.toStdString();
+    }
 }

@@ -219,3 +219,22 @@ def test_truncated_file(tmp_path):
     proc = subprocess.run([TOOL, "read", str(path), str(tmp_path / "x")], capture_output=True, text=True)
     assert proc.returncode == 1
     assert "nifti file is truncated: " + str(path) in proc.stderr
+
+
+def test_nifti2_scaling_beyond_float_range(tmp_path):
+    """A NIfTI-2 header holds doubles: a slope no float holds still scales the values."""
+    stored = np.arange(-3, 3, dtype=np.int16).reshape(2, 3, 1)
+    path = tmp_path / "bigslope.nii"
+    nib.save(nib.Nifti2Image(stored, AFFINE), str(path))
+    # nibabel chooses its own scaling on saving: set the fields in the written header.
+    fields = nib.Nifti2Header.template_dtype.fields
+    raw = bytearray(path.read_bytes())
+    for name, value in (("scl_slope", 1e40), ("scl_inter", -5e39)):
+        offset = fields[name][1]
+        raw[offset:offset + 8] = np.array([value], dtype="<f8").tobytes()
+    path.write_bytes(bytes(raw))
+    expected = nib.load(str(path)).get_fdata().reshape(-1, order="F")
+    assert np.isfinite(expected).all() and abs(expected).max() > 1e40
+    info, ours = run_read(tmp_path, path)
+    assert info["scaled"]
+    np.testing.assert_allclose(ours, expected, rtol=1e-12)
