@@ -121,6 +121,13 @@ public:
                       const std::vector<int64_t>& dimensionsForReading,
                       const GiftiEncodingEnum::Enum encodingForReading, const AString& externalFileNameForReading,
                       const int64_t externalFileOffsetForReading, const bool isReadOnlyMetaData);
+    /// As readFromText, from the Data payload as bytes (UTF-8 or ASCII), without a text copy.
+    void readFromBytes(const char* text, const int64_t textLength, const GiftiEndianEnum::Enum dataEndianForReading,
+                       const GiftiArrayIndexingOrderEnum::Enum arrayIndexingOrderForReading,
+                       const NiftiDataTypeEnum::Enum dataTypeForReading,
+                       const std::vector<int64_t>& dimensionsForReading,
+                       const GiftiEncodingEnum::Enum encodingForReading, const AString& externalFileNameForReading,
+                       const int64_t externalFileOffsetForReading, const bool isReadOnlyMetaData);
     void byteSwapData(const GiftiEndianEnum::Enum newEndian);
     void convertToDataType(const NiftiDataTypeEnum::Enum newDataType);
     void convertArrayIndexingOrder();
@@ -134,10 +141,7 @@ private:
     void invalidateCachedExtremes();
     static uint32_t dataTypeSize(const NiftiDataTypeEnum::Enum dataType);
     void throwUnsupportedDataType(const NiftiDataTypeEnum::Enum dataType) const;
-    void readAsciiText(const AString& text, const int64_t numberOfElements);
-    static void checkDimensionsAgainstText(const AString& text, const std::vector<int64_t>& dimensions,
-                                           const NiftiDataTypeEnum::Enum dataType,
-                                           const GiftiEncodingEnum::Enum encoding);
+    void setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, std::vector<uint8_t>& data);
 
     std::vector<uint8_t> m_data;
     uint32_t m_dataTypeSize = 0;
