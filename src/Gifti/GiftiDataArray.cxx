@@ -1,16 +1,12 @@
 #include "GiftiDataArray.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <set>
 
-#include "Base64.h"
 #include "ByteOrderEnum.h"
-#include "DataCompressZLib.h"
 #include "DescriptiveStatistics.h"
 #include "FastStatistics.h"
 #include "GiftiDataCodec.h"

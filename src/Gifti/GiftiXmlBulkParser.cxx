@@ -51,7 +51,7 @@ bool isXmlSpace(const char c)
  * Finds the text of every Data start tag in document order. A text is cut out only when it is plain
  * character data (no markup, no entity reference) directly followed by the Data end tag, so the XML
  * parser would have reported exactly these bytes. Documents whose markup this scan cannot follow
- * (a document type declaration may define entities, other encodings than UTF-8) are left whole.
+ * (a document type declaration with entity definitions, encodings other than UTF-8) are left whole.
  */
 bool findPayloads(const char* data, const int64_t size, std::vector<Payload>& payloads)
 {
@@ -104,6 +104,28 @@ bool findPayloads(const char* data, const int64_t size, std::vector<Payload>& pa
                 return true;
             }
             p = q + 2;
+            continue;
+        }
+        if (startsWith(lt, end, "<!DOCTYPE")) {
+            // An external DTD is never loaded, so it cannot define entities; an internal subset could.
+            char quote = 0;
+            for (q = lt + 9; q < end; q++) {
+                if (quote != 0) {
+                    if (*q == quote) {
+                        quote = 0;
+                    }
+                } else if ((*q == '"') || (*q == '\'')) {
+                    quote = *q;
+                } else if (*q == '[') {
+                    return false;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            if (q >= end) {
+                return true;
+            }
+            p = q + 1;
             continue;
         }
         if (startsWith(lt, end, "<!")) {
