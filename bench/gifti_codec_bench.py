@@ -4,6 +4,8 @@
 Usage: gifti_codec_bench.py [DRIVER] [--vertices N] [--maps M] [--repeat R]
 DRIVER defaults to build/testbin/gifti_tool_driver. Prints seconds per operation and the ratio ours/nibabel.
 Reads are timed in-process on both sides (best of R): the driver reports its own time, without start-up.
+nibabel maps external data files instead of reading them; its arrays are copied into memory here so that
+both sides end with the values in memory.
 """
 import argparse
 import os
@@ -26,6 +28,11 @@ def timed(f):
 
 def best_of(repeat, f):
     return min(timed(f) for _ in range(repeat))
+
+
+def nib_read_all(path):
+    arrays = [da.data for da in nib.load(path).darrays]
+    return [np.array(a) if isinstance(a, np.memmap) else a for a in arrays]
 
 
 def our_read(driver, path, repeat):
@@ -68,7 +75,7 @@ def main():
                     da.encoding = encoding
                 nib_write = timed(lambda: nib.save(img, theirs))
             ours_read = our_read(args.driver, theirs, args.repeat)
-            nib_read = best_of(args.repeat, lambda: [da.data for da in nib.load(theirs).darrays])
+            nib_read = best_of(args.repeat, lambda: nib_read_all(theirs))
             print(f"{encoding:<20}{ours_write:12.2f}{nib_write:12.2f}{ours_write / nib_write:8.2f}"
                   f"{ours_read:12.3f}{nib_read:12.3f}{ours_read / nib_read:8.2f}", flush=True)
 

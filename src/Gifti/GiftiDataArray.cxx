@@ -694,16 +694,16 @@ void GiftiDataArray::readFromBytes(const char* text, const int64_t textLength,
     try {
         switch (m_encoding) {
         case GiftiEncodingEnum::ASCII:
-            setDimensions(dimensionsForReading);
+            setDimensionsForDecoding(dimensionsForReading);
             GiftiDataCodec::decodeAscii(text, textLength, m_dataType, numberOfElements, m_data.data());
             m_endian = getSystemEndian();
             break;
         case GiftiEncodingEnum::BASE64_BINARY:
-            setDimensions(dimensionsForReading);
+            setDimensionsForDecoding(dimensionsForReading);
             GiftiDataCodec::decodeBase64(text, textLength, m_data.data(), dataSize);
             break;
         case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
-            std::vector<uint8_t> inflated;
+            GiftiByteBuffer inflated;
             GiftiDataCodec::decodeGZipBase64(text, textLength, inflated, dataSize);
             setDimensionsAdoptingData(dimensionsForReading, inflated);
             break;
@@ -711,7 +711,7 @@ void GiftiDataArray::readFromBytes(const char* text, const int64_t textLength,
         case GiftiEncodingEnum::EXTERNAL_FILE_BINARY:
             GiftiDataCodec::checkExternalFile(externalFileNameForReading, externalFileOffsetForReading, dataSize,
                                               m_dataType);
-            setDimensions(dimensionsForReading);
+            setDimensionsForDecoding(dimensionsForReading);
             GiftiDataCodec::readExternalFile(externalFileNameForReading, externalFileOffsetForReading, m_data.data(),
                                              dataSize);
             break;
@@ -719,6 +719,10 @@ void GiftiDataArray::readFromBytes(const char* text, const int64_t textLength,
     } catch (const std::bad_alloc&) {
         setDimensions({});
         throw GiftiException("Not enough memory for a data array of " + AString::number(dataSize) + " bytes.");
+    } catch (...) {
+        // Partly decoded data are never left behind.
+        setDimensions({});
+        throw;
     }
 
     if (m_encoding != GiftiEncodingEnum::ASCII) {
@@ -737,7 +741,25 @@ void GiftiDataArray::readFromBytes(const char* text, const int64_t textLength,
     setModified();
 }
 
-void GiftiDataArray::setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, std::vector<uint8_t>& data)
+void GiftiDataArray::setDimensionsForDecoding(const std::vector<int64_t>& dimensions)
+{
+    m_dimensions = dimensions;
+    if (m_dimensions.size() == 1) {
+        m_dimensions.push_back(1);
+    }
+    m_dataTypeSize = dataTypeSize(m_dataType);
+    int64_t numberOfBytes = m_dataTypeSize;
+    for (const int64_t d : m_dimensions) {
+        numberOfBytes *= d;
+    }
+    // Every byte is written by the decoder that follows.
+    m_data.clear();
+    m_data.resize(static_cast<size_t>(numberOfBytes));
+    updateDataPointers();
+    setModified();
+}
+
+void GiftiDataArray::setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, GiftiByteBuffer& data)
 {
     m_dimensions = dimensions;
     if (m_dimensions.size() == 1) {

@@ -9,6 +9,7 @@
 
 #include "AString.h"
 #include "GiftiArrayIndexingOrderEnum.h"
+#include "GiftiDataCodec.h"
 #include "GiftiEncodingEnum.h"
 #include "GiftiEndianEnum.h"
 #include "GiftiMetaData.h"
@@ -141,9 +142,10 @@ private:
     void invalidateCachedExtremes();
     static uint32_t dataTypeSize(const NiftiDataTypeEnum::Enum dataType);
     void throwUnsupportedDataType(const NiftiDataTypeEnum::Enum dataType) const;
-    void setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, std::vector<uint8_t>& data);
+    void setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, GiftiByteBuffer& data);
+    void setDimensionsForDecoding(const std::vector<int64_t>& dimensions);
 
-    std::vector<uint8_t> m_data;
+    GiftiByteBuffer m_data;
     uint32_t m_dataTypeSize = 0;
     float* m_dataPointerFloat = nullptr;
     int32_t* m_dataPointerInt = nullptr;

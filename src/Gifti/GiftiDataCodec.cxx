@@ -212,10 +212,10 @@ void GiftiDataCodec::decodeBase64(const char* text, const int64_t textLength, ui
     }
 }
 
-void GiftiDataCodec::decodeGZipBase64(const char* text, const int64_t textLength, std::vector<uint8_t>& output,
+void GiftiDataCodec::decodeGZipBase64(const char* text, const int64_t textLength, GiftiByteBuffer& output,
                                       const int64_t dataSize)
 {
-    std::vector<unsigned char> work(Base64::maximumDecodedLength(textLength) + 3);
+    GiftiByteBuffer work(Base64::maximumDecodedLength(textLength) + 3);
     const int64_t decoded =
         Base64::decodeSkippingWhitespace(text, textLength, work.data(), static_cast<int64_t>(work.size()));
     if (decoded <= 0) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "AString.h"
@@ -12,6 +14,27 @@
 namespace pelio {
 
 class XmlWriter;
+
+/// Allocator whose resize leaves new elements uninitialised: decoded data overwrite every byte, and
+/// zero-filling first would cost a full extra pass over large arrays.
+template <typename T> class UninitializedAllocator : public std::allocator<T>
+{
+public:
+    template <typename U> struct rebind
+    {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() noexcept = default;
+    template <typename U> UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+/// Data bytes of an array.
+using GiftiByteBuffer = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 /// The payload formats of a GIFTI Data element: ASCII numbers, Base64, zlib + Base64 and external
 /// binary blocks, plus the byte-order and index-order conversions applied after decoding. Works on
@@ -39,7 +62,7 @@ public:
 
     /// Base64 text of a zlib stream, inflated into output, which grows only as inflated bytes arrive and
     /// never past dataSize; fails unless the stream inflates to exactly dataSize bytes.
-    static void decodeGZipBase64(const char* text, const int64_t textLength, std::vector<uint8_t>& output,
+    static void decodeGZipBase64(const char* text, const int64_t textLength, GiftiByteBuffer& output,
                                  const int64_t dataSize);
 
     /// Opens and positions the external file, checks that it holds dataSize bytes at offset, and returns its

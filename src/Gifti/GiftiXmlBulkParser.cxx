@@ -89,10 +89,10 @@ bool findPayloads(const char* data, const int64_t size, std::vector<Payload>& pa
         if (startsWith(lt, end, "<?")) {
             if (startsWith(lt, end, "<?xml") && (lt + 5 < end) && isXmlSpace(lt[5])) {
                 const char* declEnd = find(lt, end, "?>");
-                const char* enc = find(lt, (declEnd != nullptr) ? declEnd : end, "encoding");
+                const char* limit = (declEnd != nullptr) ? declEnd : end;
+                const char* enc = find(lt, limit, "encoding");
                 if (enc != nullptr) {
-                    const QByteArray declaration(enc, static_cast<qsizetype>(declEnd - enc));
-                    const QByteArray lower = declaration.toLower();
+                    const QByteArray lower = QByteArray(enc, static_cast<qsizetype>(limit - enc)).toLower();
                     if (!lower.contains("utf-8") && !lower.contains("utf8") && !lower.contains("ascii") &&
                         !lower.contains("iso-8859-1") && !lower.contains("latin1")) {
                         return false;

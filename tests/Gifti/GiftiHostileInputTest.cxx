@@ -276,6 +276,10 @@ TEST_F(GiftiHostileInputTest, PayloadsNextToMarkupReadAsBefore)
     GiftiFile file;
     ASSERT_EQ(readError(doc, file), "");
     EXPECT_EQ(file.getMetaData()->get("n"), "<Data>9 9</Data>");
+    // An XML declaration that never ends is an error like any other.
+    GiftiFile broken;
+    EXPECT_NE(readError("<?xml version=\"1.0\" encoding", broken).find("File is not a valid GIFTI file"),
+              std::string::npos);
     ASSERT_EQ(file.getNumberOfDataArrays(), 2);
     const float* a = file.getDataArray(0)->getDataPointerFloat();
     EXPECT_EQ(std::vector<float>(a, a + 3), (std::vector<float>{1, 2, 3}));
