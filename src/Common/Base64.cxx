@@ -1,6 +1,7 @@
 #include "Base64.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace pelio;
 
@@ -31,6 +32,32 @@ int decodeGroup(const unsigned char* in, unsigned char out[3])
 {
     return Base64::DecodeTriplet(in[0], in[1], in[2], in[3], &out[0], &out[1], &out[2]);
 }
+
+/// Character classes for the byte-level decoder: 0-63 alphabet values, then the markers below.
+enum : uint8_t
+{
+    CLASS_INVALID = 0x80,
+    CLASS_SPACE = 0x81,
+    CLASS_PAD = 0x82
+};
+
+struct DecodeTable
+{
+    uint8_t value[256];
+    DecodeTable()
+    {
+        for (int c = 0; c < 256; c++) {
+            const unsigned char d = decodeChar(static_cast<unsigned char>(c));
+            value[c] = (d == 0xFF) ? static_cast<uint8_t>(CLASS_INVALID) : static_cast<uint8_t>(d);
+        }
+        value[static_cast<unsigned char>('=')] = CLASS_PAD;
+        for (const char c : {' ', '\t', '\n', '\r'}) {
+            value[static_cast<unsigned char>(c)] = CLASS_SPACE;
+        }
+    }
+};
+
+const DecodeTable DECODE_TABLE;
 
 } // namespace
 
@@ -166,4 +193,77 @@ int64_t Base64::decode(const unsigned char* input, int64_t outputLength, unsigne
     output[count] = group[0];
     output[count + 1] = group[1];
     return count + ((in[2] == '=') ? 1 : 2);
+}
+
+int64_t Base64::decodeSkippingWhitespace(const char* input, int64_t inputLength, unsigned char* output,
+                                         int64_t outputLength)
+{
+    const uint8_t* table = DECODE_TABLE.value;
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(input);
+    const unsigned char* inEnd = in + ((inputLength > 0) ? inputLength : 0);
+    unsigned char* out = output;
+    unsigned char* const outEnd = output + ((outputLength > 0) ? outputLength : 0);
+
+    for (;;) {
+        // Unwrapped text: whole groups straight through the table.
+        while ((inEnd - in >= 4) && (outEnd - out >= 3)) {
+            const uint32_t a = table[in[0]];
+            const uint32_t b = table[in[1]];
+            const uint32_t c = table[in[2]];
+            const uint32_t d = table[in[3]];
+            if ((a | b | c | d) & 0x80) {
+                break;
+            }
+            const uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+            out[0] = static_cast<unsigned char>(v >> 16);
+            out[1] = static_cast<unsigned char>(v >> 8);
+            out[2] = static_cast<unsigned char>(v);
+            out += 3;
+            in += 4;
+        }
+        // One group gathered across blanks and line breaks, or the padded last group.
+        uint32_t group[4];
+        int count = 0;
+        while ((count < 4) && (in < inEnd)) {
+            const uint8_t k = table[*in];
+            if (k == CLASS_SPACE) {
+                in++;
+                continue;
+            }
+            if (k == CLASS_INVALID) {
+                break;
+            }
+            group[count++] = k;
+            in++;
+        }
+        if (count < 4) {
+            return out - output;
+        }
+        int produced = 3;
+        if (group[2] == CLASS_PAD) {
+            produced = (group[3] == CLASS_PAD) ? 1 : 0;
+        } else if (group[3] == CLASS_PAD) {
+            produced = 2;
+        }
+        if ((group[0] == CLASS_PAD) || (group[1] == CLASS_PAD) || (produced == 0)) {
+            return out - output;
+        }
+        for (int k = 0; k < 4; k++) {
+            if (group[k] == CLASS_PAD) {
+                group[k] = 0;
+            }
+        }
+        const uint32_t v = (group[0] << 18) | (group[1] << 12) | (group[2] << 6) | group[3];
+        const unsigned char bytes[3] = {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
+                                        static_cast<unsigned char>(v)};
+        const int64_t room = outEnd - out;
+        const int toCopy = static_cast<int>(std::min<int64_t>(produced, room));
+        for (int k = 0; k < toCopy; k++) {
+            out[k] = bytes[k];
+        }
+        out += toCopy;
+        if ((toCopy < produced) || (produced < 3) || (out == outEnd)) {
+            return out - output;
+        }
+    }
 }

@@ -1,18 +1,15 @@
 #include "GiftiDataArray.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <set>
 
-#include "Base64.h"
 #include "ByteOrderEnum.h"
-#include "DataCompressZLib.h"
 #include "DescriptiveStatistics.h"
 #include "FastStatistics.h"
+#include "GiftiDataCodec.h"
 #include "GiftiException.h"
 #include "GiftiXmlElements.h"
 #include "Histogram.h"
@@ -25,36 +22,6 @@ using namespace pelio;
 namespace {
 
 const float LARGEST_FLOAT = std::numeric_limits<float>::max();
-
-void swapElementBytes(uint8_t* data, const int64_t numberOfBytes, const uint32_t elementSize)
-{
-    if (elementSize < 2) {
-        return;
-    }
-    for (int64_t i = 0; i + elementSize <= numberOfBytes; i += elementSize) {
-        std::reverse(data + i, data + i + elementSize);
-    }
-}
-
-/// Appends a float as QString::number(value, 'g', 6) would, without the QString round trip.
-void appendFloatText(std::string& out, const float value)
-{
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value), std::chars_format::general, 6);
-    out.append(buffer, result.ptr);
-}
-
-void appendIntText(std::string& out, const int64_t value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    out.append(buffer, result.ptr);
-}
 
 } // namespace
 
@@ -197,20 +164,12 @@ void GiftiDataArray::invalidateCachedExtremes()
 
 uint32_t GiftiDataArray::dataTypeSize(const NiftiDataTypeEnum::Enum dataType)
 {
-    switch (dataType) {
-    case NiftiDataTypeEnum::NIFTI_TYPE_UINT8:
-        return 1;
-    case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-    case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-        return 4;
-    default:
-        return 0;
-    }
+    return GiftiDataCodec::elementSize(dataType);
 }
 
 void GiftiDataArray::throwUnsupportedDataType(const NiftiDataTypeEnum::Enum dataType) const
 {
-    throw GiftiException("DataType " + NiftiDataTypeEnum::toName(dataType) + " not supported in GIFTI");
+    GiftiDataCodec::throwUnsupportedDataType(dataType);
 }
 
 bool GiftiDataArray::getDataTypeAppropriateForIntent(const NiftiIntentEnum::Enum intent,
@@ -672,188 +631,14 @@ void GiftiDataArray::writeAsXML(std::ostream& stream, std::ostream* externalFile
                                  GiftiXmlElements::TAG_MATRIX_TRANSFORMED_SPACE, GiftiXmlElements::TAG_MATRIX_DATA);
     }
 
-    const int64_t totalBytes = static_cast<int64_t>(m_data.size());
-    const bool supported = (dataTypeSize(m_dataType) > 0);
-    switch (encoding) {
-    case GiftiEncodingEnum::ASCII: {
-        xmlWriter.writeStartElement(GiftiXmlElements::TAG_DATA);
-        const int64_t numRows = m_dimensions[0];
-        int64_t valuesPerRow = 1;
-        for (size_t d = 1; d < m_dimensions.size(); d++) {
-            valuesPerRow *= m_dimensions[d];
-        }
-        std::string line;
-        for (int64_t r = 0; r < numRows; r++) {
-            line.assign(6, ' ');
-            if (!supported) {
-                stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-                throwUnsupportedDataType(m_dataType);
-            }
-            const int64_t first = r * valuesPerRow;
-            for (int64_t i = first; i < first + valuesPerRow; i++) {
-                switch (m_dataType) {
-                case NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32:
-                    appendFloatText(line, m_dataPointerFloat[i]);
-                    break;
-                case NiftiDataTypeEnum::NIFTI_TYPE_INT32:
-                    appendIntText(line, m_dataPointerInt[i]);
-                    break;
-                default:
-                    appendIntText(line, m_dataPointerUByte[i]);
-                    break;
-                }
-                line += ' ';
-            }
-            line += '\n';
-            stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-        }
-        xmlWriter.writeEndElement();
-        break;
-    }
-    case GiftiEncodingEnum::BASE64_BINARY:
-    case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
-        if (!supported) {
-            throwUnsupportedDataType(m_dataType);
-        }
-        const unsigned char* bytes = m_data.data();
-        int64_t numBytes = totalBytes;
-        std::vector<unsigned char> compressed;
-        if (encoding == GiftiEncodingEnum::GZIP_BASE64_BINARY) {
-            DataCompressZLib compressor;
-            compressed.resize(DataCompressZLib::getMaximumCompressionSpace(totalBytes));
-            numBytes =
-                static_cast<int64_t>(compressor.compressData(bytes, totalBytes, compressed.data(), compressed.size()));
-            bytes = compressed.data();
-        }
-        std::vector<unsigned char> text(((numBytes + 2) / 3) * 4 + 1);
-        const int64_t textLength = Base64::encode(bytes, numBytes, text.data(), false);
-        // The text can be huge: it bypasses the writer's character filtering (Base64 needs none).
-        stream << "   <" << GiftiXmlElements::TAG_DATA.toStdString() << ">";
-        stream.write(reinterpret_cast<const char*>(text.data()), textLength);
-        stream << "</" << GiftiXmlElements::TAG_DATA.toStdString() << ">\n";
-        break;
-    }
-    case GiftiEncodingEnum::EXTERNAL_FILE_BINARY: {
-        if (!supported) {
-            throwUnsupportedDataType(m_dataType);
-        }
-        if (externalFileOutputStream == nullptr) {
-            throw GiftiException("No output stream for external file.");
-        }
-        externalFileOutputStream->write(reinterpret_cast<const char*>(m_data.data()), totalBytes);
-        if (externalFileOutputStream->bad()) {
-            throw GiftiException("Output stream for external file reports its status as bad.");
-        }
-        xmlWriter.writeElementNoSpace(GiftiXmlElements::TAG_DATA, "");
-        break;
-    }
-    }
+    GiftiDataCodec::writeDataElement(stream, xmlWriter, externalFileOutputStream, encoding, m_dataType, m_dimensions,
+                                     m_data.data(), static_cast<int64_t>(m_data.size()));
 
     xmlWriter.writeEndElement();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Decoding
-
-void GiftiDataArray::readAsciiText(const AString& text, const int64_t numberOfElements)
-{
-    const QByteArray utf8 = text.toUtf8();
-    const char* pos = utf8.constData();
-    const char* end = pos + utf8.size();
-    auto skipSpace = [&]() {
-        while ((pos < end) && std::isspace(static_cast<unsigned char>(*pos))) {
-            pos++;
-        }
-    };
-    auto fail = []() { throw GiftiException("premature end of ascii-encoded gifti array"); };
-    for (int64_t i = 0; i < numberOfElements; i++) {
-        skipSpace();
-        if (pos >= end) {
-            fail();
-        }
-        // A leading plus sign is valid stream input but not for from_chars.
-        if ((*pos == '+') && (pos + 1 < end) && (pos[1] != '-') && (pos[1] != '+')) {
-            pos++;
-        }
-        if (m_dataType == NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32) {
-            float value = 0.0f;
-            const auto result = std::from_chars(pos, end, value);
-            if (result.ec == std::errc::invalid_argument) {
-                fail();
-            }
-            if (result.ec == std::errc::result_out_of_range) {
-                // Stream parsing saturates too large magnitudes and flushes tiny ones.
-                const double d = std::strtod(std::string(pos, result.ptr).c_str(), nullptr);
-                value = static_cast<float>(
-                    std::clamp(d, -static_cast<double>(LARGEST_FLOAT), static_cast<double>(LARGEST_FLOAT)));
-                if (std::fabs(d) < 1.0) {
-                    value = 0.0f;
-                }
-            }
-            m_dataPointerFloat[i] = value;
-            pos = result.ptr;
-        } else {
-            int32_t value = 0;
-            const auto result = std::from_chars(pos, end, value);
-            if (result.ec != std::errc()) {
-                fail();
-            }
-            if (m_dataType == NiftiDataTypeEnum::NIFTI_TYPE_INT32) {
-                m_dataPointerInt[i] = value;
-            } else {
-                m_dataPointerUByte[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFF);
-            }
-            pos = result.ptr;
-        }
-    }
-}
-
-void GiftiDataArray::checkDimensionsAgainstText(const AString& text, const std::vector<int64_t>& dimensions,
-                                                const NiftiDataTypeEnum::Enum dataType,
-                                                const GiftiEncodingEnum::Enum encoding)
-{
-    // Largest array accepted from a file: 2^40 bytes.
-    const int64_t maximumBytes = int64_t(1) << 40;
-    int64_t numberOfElements = dimensions.empty() ? 0 : 1;
-    for (const int64_t d : dimensions) {
-        if (d < 0) {
-            throw GiftiException("Data array has a negative dimension (" + AString::number(d) + ").");
-        }
-        if ((d > 0) && (numberOfElements > maximumBytes / d)) {
-            throw GiftiException("Data array dimensions " + AString::fromNumbers(dimensions, ",") + " are too large.");
-        }
-        numberOfElements *= d;
-    }
-    const int64_t dataSize = numberOfElements * dataTypeSize(dataType);
-    const int64_t textLength = text.size();
-    switch (encoding) {
-    case GiftiEncodingEnum::ASCII:
-        // Every number takes at least one character.
-        if (numberOfElements > textLength) {
-            throw GiftiException("premature end of ascii-encoded gifti array");
-        }
-        break;
-    case GiftiEncodingEnum::BASE64_BINARY:
-        if (dataSize > (textLength / 4) * 3) {
-            const QByteArray bytes = text.toLatin1();
-            std::vector<unsigned char> scratch((textLength / 4) * 3 + 3);
-            const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                                   static_cast<int64_t>(scratch.size()), scratch.data(), textLength);
-            throw GiftiException("Decoding of Base64 Binary data failed.\nDecoded " + AString::number(decoded) +
-                                 " bytes but should be " + AString::number(dataSize) + " bytes.");
-        }
-        break;
-    case GiftiEncodingEnum::GZIP_BASE64_BINARY:
-        // zlib cannot expand data by more than about 1032 to 1.
-        if (dataSize > ((textLength / 4) * 3) * 1100 + 4096) {
-            throw GiftiException("Decompression of Binary data failed.\nUncompressed 0 bytes but should be " +
-                                 AString::number(dataSize) + " bytes.");
-        }
-        break;
-    case GiftiEncodingEnum::EXTERNAL_FILE_BINARY:
-        break;
-    }
-}
 
 void GiftiDataArray::readFromText(AString text, const GiftiEndianEnum::Enum dataEndianForReading,
                                   const GiftiArrayIndexingOrderEnum::Enum arrayIndexingOrderForReading,
@@ -863,108 +648,126 @@ void GiftiDataArray::readFromText(AString text, const GiftiEndianEnum::Enum data
                                   const AString& externalFileNameForReading, const int64_t externalFileOffsetForReading,
                                   const bool isReadOnlyMetaData)
 {
-    const NiftiDataTypeEnum::Enum requiredDataType = m_dataType;
+    const QByteArray bytes = text.toUtf8();
+    readFromBytes(bytes.constData(), bytes.size(), dataEndianForReading, arrayIndexingOrderForReading,
+                  dataTypeForReading, dimensionsForReading, encodingForReading, externalFileNameForReading,
+                  externalFileOffsetForReading, isReadOnlyMetaData);
+}
+
+void GiftiDataArray::readFromBytes(const char* text, const int64_t textLength,
+                                   const GiftiEndianEnum::Enum dataEndianForReading,
+                                   const GiftiArrayIndexingOrderEnum::Enum arrayIndexingOrderForReading,
+                                   const NiftiDataTypeEnum::Enum dataTypeForReading,
+                                   const std::vector<int64_t>& dimensionsForReading,
+                                   const GiftiEncodingEnum::Enum encodingForReading,
+                                   const AString& externalFileNameForReading,
+                                   const int64_t externalFileOffsetForReading, const bool isReadOnlyMetaData)
+{
+    NiftiDataTypeEnum::Enum requiredDataType = m_dataType;
+    // Node indices address vertices: a float copy of them would be refused by every sparse-file reader.
+    if (m_intent == NiftiIntentEnum::NIFTI_INTENT_NODE_INDEX) {
+        requiredDataType = NiftiDataTypeEnum::NIFTI_TYPE_INT32;
+    }
     m_dataType = dataTypeForReading;
     m_encoding = encodingForReading;
     m_endian = dataEndianForReading;
     m_arrayIndexingOrder = arrayIndexingOrderForReading;
-    // Extents come from the file: refuse any that cannot match the data before allocating for them.
-    if (!isReadOnlyMetaData) {
-        checkDimensionsAgainstText(text, dimensionsForReading, dataTypeForReading, encodingForReading);
-    }
-    setDimensions(dimensionsForReading);
-    if (dimensionsForReading.empty()) {
-        throw GiftiException("Data array has no dimensions.");
+
+    if (dimensionsForReading.empty() || isReadOnlyMetaData) {
+        setDimensions(dimensionsForReading);
+        if (dimensionsForReading.empty()) {
+            throw GiftiException("Data array has no dimensions.");
+        }
+        setModified();
+        return;
     }
 
-    if (!isReadOnlyMetaData) {
-        const bool supported = (dataTypeSize(m_dataType) > 0);
-        if (!supported && (m_encoding != GiftiEncodingEnum::EXTERNAL_FILE_BINARY)) {
-            throwUnsupportedDataType(m_dataType);
-        }
-        const int64_t numberOfElements = getTotalNumberOfElements();
-        const int64_t dataSize = static_cast<int64_t>(m_data.size());
+    // Extents come from the file: nothing is allocated for them until the data are known to back them.
+    setDimensions({});
+    const int64_t numberOfElements = GiftiDataCodec::checkedElementCount(dimensionsForReading);
+    GiftiDataCodec::checkDimensionsAgainstText(text, textLength, numberOfElements, m_dataType, m_encoding);
+    const bool supported = (dataTypeSize(m_dataType) > 0);
+    if (!supported && (m_encoding != GiftiEncodingEnum::EXTERNAL_FILE_BINARY)) {
+        throwUnsupportedDataType(m_dataType);
+    }
+    const int64_t dataSize = numberOfElements * dataTypeSize(m_dataType);
+    try {
         switch (m_encoding) {
         case GiftiEncodingEnum::ASCII:
-            readAsciiText(text, numberOfElements);
+            setDimensionsForDecoding(dimensionsForReading);
+            GiftiDataCodec::decodeAscii(text, textLength, m_dataType, numberOfElements, m_data.data());
             m_endian = getSystemEndian();
             break;
-        case GiftiEncodingEnum::BASE64_BINARY: {
-            const QByteArray bytes = text.toLatin1();
-            const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()), dataSize,
-                                                   m_data.data(), bytes.size());
-            if (decoded != dataSize) {
-                throw GiftiException("Decoding of Base64 Binary data failed.\nDecoded " + AString::number(decoded) +
-                                     " bytes but should be " + AString::number(dataSize) + " bytes.");
-            }
+        case GiftiEncodingEnum::BASE64_BINARY:
+            setDimensionsForDecoding(dimensionsForReading);
+            GiftiDataCodec::decodeBase64(text, textLength, m_data.data(), dataSize);
             break;
-        }
         case GiftiEncodingEnum::GZIP_BASE64_BINARY: {
-            const QByteArray bytes = text.toLatin1();
-            const int64_t textLength = bytes.size();
-            std::vector<unsigned char> work(textLength - textLength / 4 + 10);
-            const int64_t decoded = Base64::decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                                   static_cast<int64_t>(work.size()), work.data(), textLength);
-            if (decoded <= 0) {
-                throw GiftiException("Decoding of GZip Base64 Binary data failed.Decoded 0 bytes but should be " +
-                                     AString::number(dataSize) + " bytes.");
-            }
-            DataCompressZLib decompressor;
-            const int64_t uncompressed =
-                (dataSize > 0)
-                    ? static_cast<int64_t>(decompressor.uncompressData(work.data(), decoded, m_data.data(), dataSize))
-                    : 0;
-            if (uncompressed != dataSize) {
-                throw GiftiException("Decompression of Binary data failed.\nUncompressed " +
-                                     AString::number(uncompressed) + " bytes but should be " +
-                                     AString::number(dataSize) + " bytes.");
-            }
+            GiftiByteBuffer inflated;
+            GiftiDataCodec::decodeGZipBase64(text, textLength, inflated, dataSize);
+            setDimensionsAdoptingData(dimensionsForReading, inflated);
             break;
         }
-        case GiftiEncodingEnum::EXTERNAL_FILE_BINARY: {
-            if (externalFileNameForReading.isEmpty()) {
-                throw GiftiException("External file name is empty.");
-            }
-            std::ifstream file(externalFileNameForReading.toLocal8Bit().toStdString(), std::ios::in | std::ios::binary);
-            if (!file.good()) {
-                throw GiftiException("Error opening \"" + externalFileNameForReading + "\"");
-            }
-            bool seekOk = (externalFileOffsetForReading >= 0);
-            if (seekOk) {
-                file.seekg(externalFileOffsetForReading, std::ios::beg);
-                seekOk = !file.fail();
-            }
-            if (!seekOk) {
-                throw GiftiException("Error seeking to \"" + AString::number(externalFileOffsetForReading) +
-                                     "\" in \"" + externalFileNameForReading + "\"");
-            }
-            if (!supported) {
-                throwUnsupportedDataType(m_dataType);
-            }
-            file.read(reinterpret_cast<char*>(m_data.data()), dataSize);
-            if (file.gcount() != dataSize) {
-                throw GiftiException("Tried to read " + AString::number(dataSize) + " from " +
-                                     AString::number(externalFileOffsetForReading) + " but failed");
-            }
-            file.close();
+        case GiftiEncodingEnum::EXTERNAL_FILE_BINARY:
+            GiftiDataCodec::checkExternalFile(externalFileNameForReading, externalFileOffsetForReading, dataSize,
+                                              m_dataType);
+            setDimensionsForDecoding(dimensionsForReading);
+            GiftiDataCodec::readExternalFile(externalFileNameForReading, externalFileOffsetForReading, m_data.data(),
+                                             dataSize);
             break;
         }
-        }
-
-        if (m_encoding != GiftiEncodingEnum::ASCII) {
-            if (m_endian != getSystemEndian()) {
-                byteSwapData(getSystemEndian());
-            }
-            m_endian = getSystemEndian();
-        }
-
-        if ((m_dataType != requiredDataType) && (m_intent != NiftiIntentEnum::NIFTI_INTENT_POINTSET)) {
-            convertToDataType(requiredDataType);
-        }
-        if (m_arrayIndexingOrder == GiftiArrayIndexingOrderEnum::COLUMN_MAJOR_ORDER) {
-            convertArrayIndexingOrder();
-        }
+    } catch (const std::bad_alloc&) {
+        setDimensions({});
+        throw GiftiException("Not enough memory for a data array of " + AString::number(dataSize) + " bytes.");
+    } catch (...) {
+        // Partly decoded data are never left behind.
+        setDimensions({});
+        throw;
     }
+
+    if (m_encoding != GiftiEncodingEnum::ASCII) {
+        if (m_endian != getSystemEndian()) {
+            byteSwapData(getSystemEndian());
+        }
+        m_endian = getSystemEndian();
+    }
+
+    if ((m_dataType != requiredDataType) && (m_intent != NiftiIntentEnum::NIFTI_INTENT_POINTSET)) {
+        convertToDataType(requiredDataType);
+    }
+    if (m_arrayIndexingOrder == GiftiArrayIndexingOrderEnum::COLUMN_MAJOR_ORDER) {
+        convertArrayIndexingOrder();
+    }
+    setModified();
+}
+
+void GiftiDataArray::setDimensionsForDecoding(const std::vector<int64_t>& dimensions)
+{
+    m_dimensions = dimensions;
+    if (m_dimensions.size() == 1) {
+        m_dimensions.push_back(1);
+    }
+    m_dataTypeSize = dataTypeSize(m_dataType);
+    int64_t numberOfBytes = m_dataTypeSize;
+    for (const int64_t d : m_dimensions) {
+        numberOfBytes *= d;
+    }
+    // Every byte is written by the decoder that follows.
+    m_data.clear();
+    m_data.resize(static_cast<size_t>(numberOfBytes));
+    updateDataPointers();
+    setModified();
+}
+
+void GiftiDataArray::setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, GiftiByteBuffer& data)
+{
+    m_dimensions = dimensions;
+    if (m_dimensions.size() == 1) {
+        m_dimensions.push_back(1);
+    }
+    m_dataTypeSize = dataTypeSize(m_dataType);
+    m_data.swap(data);
+    updateDataPointers();
     setModified();
 }
 
@@ -972,7 +775,7 @@ void GiftiDataArray::byteSwapData(const GiftiEndianEnum::Enum newEndian)
 {
     m_endian = newEndian;
     if ((m_dataType == NiftiDataTypeEnum::NIFTI_TYPE_INT32) || (m_dataType == NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32)) {
-        swapElementBytes(m_data.data(), static_cast<int64_t>(m_data.size()), 4);
+        GiftiDataCodec::swapBytes(m_data.data(), static_cast<int64_t>(m_data.size()), m_dataType);
     }
 }
 
@@ -1037,27 +840,7 @@ void GiftiDataArray::convertArrayIndexingOrder()
             if (size == 0) {
                 throwUnsupportedDataType(m_dataType);
             }
-            uint8_t* data = m_data.data();
-            if (numRows == numCols) {
-                for (int64_t i = 0; i < numRows; i++) {
-                    for (int64_t j = 0; j < i; j++) {
-                        std::swap_ranges(data + (i * numCols + j) * size, data + (i * numCols + j + 1) * size,
-                                         data + (j * numCols + i) * size);
-                    }
-                }
-            } else {
-                const std::vector<uint8_t> copy(m_data);
-                const bool fromColumnMajor = (m_arrayIndexingOrder == GiftiArrayIndexingOrderEnum::COLUMN_MAJOR_ORDER);
-                for (int64_t i = 0; i < numRows; i++) {
-                    for (int64_t j = 0; j < numCols; j++) {
-                        const int64_t columnMajor = i + j * numRows;
-                        const int64_t rowMajor = i * numCols + j;
-                        const int64_t from = fromColumnMajor ? columnMajor : rowMajor;
-                        const int64_t to = fromColumnMajor ? rowMajor : columnMajor;
-                        std::memcpy(data + to * size, copy.data() + from * size, size);
-                    }
-                }
-            }
+            GiftiDataCodec::convertIndexingOrder(m_data.data(), m_dimensions, size, m_arrayIndexingOrder);
         }
     }
     m_arrayIndexingOrder = (m_arrayIndexingOrder == GiftiArrayIndexingOrderEnum::COLUMN_MAJOR_ORDER)

@@ -9,6 +9,7 @@
 
 #include "AString.h"
 #include "GiftiArrayIndexingOrderEnum.h"
+#include "GiftiDataCodec.h"
 #include "GiftiEncodingEnum.h"
 #include "GiftiEndianEnum.h"
 #include "GiftiMetaData.h"
@@ -121,6 +122,13 @@ public:
                       const std::vector<int64_t>& dimensionsForReading,
                       const GiftiEncodingEnum::Enum encodingForReading, const AString& externalFileNameForReading,
                       const int64_t externalFileOffsetForReading, const bool isReadOnlyMetaData);
+    /// As readFromText, from the Data payload as bytes (UTF-8 or ASCII), without a text copy.
+    void readFromBytes(const char* text, const int64_t textLength, const GiftiEndianEnum::Enum dataEndianForReading,
+                       const GiftiArrayIndexingOrderEnum::Enum arrayIndexingOrderForReading,
+                       const NiftiDataTypeEnum::Enum dataTypeForReading,
+                       const std::vector<int64_t>& dimensionsForReading,
+                       const GiftiEncodingEnum::Enum encodingForReading, const AString& externalFileNameForReading,
+                       const int64_t externalFileOffsetForReading, const bool isReadOnlyMetaData);
     void byteSwapData(const GiftiEndianEnum::Enum newEndian);
     void convertToDataType(const NiftiDataTypeEnum::Enum newDataType);
     void convertArrayIndexingOrder();
@@ -134,12 +142,10 @@ private:
     void invalidateCachedExtremes();
     static uint32_t dataTypeSize(const NiftiDataTypeEnum::Enum dataType);
     void throwUnsupportedDataType(const NiftiDataTypeEnum::Enum dataType) const;
-    void readAsciiText(const AString& text, const int64_t numberOfElements);
-    static void checkDimensionsAgainstText(const AString& text, const std::vector<int64_t>& dimensions,
-                                           const NiftiDataTypeEnum::Enum dataType,
-                                           const GiftiEncodingEnum::Enum encoding);
+    void setDimensionsAdoptingData(const std::vector<int64_t>& dimensions, GiftiByteBuffer& data);
+    void setDimensionsForDecoding(const std::vector<int64_t>& dimensions);
 
-    std::vector<uint8_t> m_data;
+    GiftiByteBuffer m_data;
     uint32_t m_dataTypeSize = 0;
     float* m_dataPointerFloat = nullptr;
     int32_t* m_dataPointerInt = nullptr;

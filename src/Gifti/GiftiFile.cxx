@@ -10,10 +10,10 @@
 #include "GiftiFileWriter.h"
 #include "GiftiLabel.h"
 #include "GiftiMetaDataXmlElements.h"
+#include "GiftiXmlBulkParser.h"
 #include "GiftiXmlElements.h"
 #include "PelioHierarchy.h"
 #include "PelioLogger.h"
-#include "XmlSaxParser.h"
 #include "XmlSaxParserException.h"
 
 using namespace pelio;
@@ -184,11 +184,14 @@ void GiftiFile::readFile(const AString& filename)
     clear();
     setFileName(filename);
 
-    std::unique_ptr<XmlSaxParser> parser(XmlSaxParser::createXmlParser());
     {
         GiftiFileSaxReader saxReader(this);
         try {
-            parser->parseFile(filename, &saxReader);
+            GiftiXmlBulkParser::parseFile(filename, &saxReader);
+        } catch (const std::bad_alloc&) {
+            clear();
+            setFileName("");
+            throw DataFileException(filename, "Not enough memory to read the file.");
         } catch (const XmlSaxParserException& e) {
             clear();
             setFileName("");

@@ -38,7 +38,7 @@ public:
     virtual void append(const GiftiFile& gf, std::vector<int32_t>& indexDestination);
     virtual bool compareFileForUnitTesting(const GiftiFile* gf, const float tolerance, AString& messageOut) const;
     virtual void clearAndKeepMetadata();
-    virtual bool isEmpty() const;
+    bool isEmpty() const override;
     virtual void resetDataArray(const int32_t arrayIndex);
     virtual void removeDataArray(const GiftiDataArray* arrayPointer);
     virtual void removeDataArray(const int32_t arrayIndex);

@@ -72,6 +72,8 @@ void GiftiFileSaxReader::startElement(const AString& namespaceURI, const AString
                                       const XmlAttributes& attributes)
 {
     const STATE previousState = m_state;
+    m_dataPayload = nullptr;
+    m_dataPayloadSize = 0;
     switch (m_state) {
     case STATE_NONE:
         if (qName != GiftiXmlElements::TAG_GIFTI) {
@@ -315,7 +317,14 @@ void GiftiFileSaxReader::createDataArray(const XmlAttributes& attributes)
         if (dimText.isEmpty()) {
             throw XmlSaxParserException("Required dimension " + dimName + " not found for DataArray");
         }
-        m_dimensions.push_back(dimText.toInt());
+        // Text such as "3abc" must not read as some other extent.
+        bool ok = false;
+        const int64_t extent = dimText.toLongLong(&ok);
+        if (!ok) {
+            throw XmlSaxParserException("Dimension " + dimName + " of DataArray is not an integer: \"" + dimText +
+                                        "\"");
+        }
+        m_dimensions.push_back(extent);
     }
 
     const AString orderName = required(GiftiXmlElements::ATTRIBUTE_DATA_ARRAY_INDEXING_ORDER);
@@ -328,12 +337,46 @@ void GiftiFileSaxReader::createDataArray(const XmlAttributes& attributes)
     m_dataArrayDataHasBeenRead = false;
 }
 
+void GiftiFileSaxReader::setDataPayload(const char* bytes, const int64_t size)
+{
+    m_dataPayload = bytes;
+    m_dataPayloadSize = size;
+}
+
+void GiftiFileSaxReader::PendingDecode::run() const
+{
+    const char* bytes = (m_bytes != nullptr) ? m_bytes : m_ownedText.data();
+    const int64_t size = (m_bytes != nullptr) ? m_size : static_cast<int64_t>(m_ownedText.size());
+    m_array->readFromBytes(bytes, size, m_endian, m_arrayIndexingOrder, m_dataType, m_dimensions, m_encoding,
+                           m_externalFileName, m_externalFileOffset, false);
+}
+
 void GiftiFileSaxReader::processArrayData()
 {
     m_dataArrayDataHasBeenRead = true;
+    PendingDecode work;
+    work.m_array = m_dataArray.getPointer();
+    if (m_dataPayload != nullptr) {
+        work.m_bytes = m_dataPayload;
+        work.m_size = m_dataPayloadSize;
+    } else {
+        work.m_ownedText = m_elementText.toUtf8().toStdString();
+    }
+    m_dataPayload = nullptr;
+    m_dataPayloadSize = 0;
+    work.m_endian = m_endian;
+    work.m_arrayIndexingOrder = m_arrayIndexingOrder;
+    work.m_dataType = m_dataType;
+    work.m_dimensions = m_dimensions;
+    work.m_encoding = m_encoding;
+    work.m_externalFileName = m_externalFileName;
+    work.m_externalFileOffset = m_externalFileOffset;
+    if (m_pendingDecodes != nullptr) {
+        m_pendingDecodes->push_back(std::move(work));
+        return;
+    }
     try {
-        m_dataArray->readFromText(m_elementText, m_endian, m_arrayIndexingOrder, m_dataType, m_dimensions, m_encoding,
-                                  m_externalFileName, m_externalFileOffset, false);
+        work.run();
     } catch (const GiftiException& e) {
         throw XmlSaxParserException(e.whatString());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AString.h"
@@ -40,6 +41,35 @@ public:
     void startDocument() override;
     void endDocument() override;
 
+    /// One Data payload whose decoding waits until the document has been parsed.
+    struct PendingDecode
+    {
+        GiftiDataArray* m_array = nullptr;
+        const char* m_bytes = nullptr;
+        int64_t m_size = 0;
+        std::string m_ownedText; // used when m_bytes is null
+        GiftiEndianEnum::Enum m_endian = GiftiEndianEnum::ENDIAN_LITTLE;
+        GiftiArrayIndexingOrderEnum::Enum m_arrayIndexingOrder = GiftiArrayIndexingOrderEnum::ROW_MAJOR_ORDER;
+        NiftiDataTypeEnum::Enum m_dataType = NiftiDataTypeEnum::NIFTI_TYPE_FLOAT32;
+        std::vector<int64_t> m_dimensions;
+        GiftiEncodingEnum::Enum m_encoding = GiftiEncodingEnum::ASCII;
+        AString m_externalFileName;
+        int64_t m_externalFileOffset = 0;
+        int64_t m_lineNumber = -1;
+        int64_t m_columnNumber = -1;
+        int64_t m_payloadOrdinal = 0;
+
+        /// Decodes into the array; throws GiftiException as readFromText does.
+        void run() const;
+    };
+
+    /// Collects decoding work in the list instead of decoding at each Data end (null: decode at once).
+    /// The arrays must outlive the work, so it runs before this reader is destroyed.
+    void setDeferredDecodes(std::vector<PendingDecode>* pending) { m_pendingDecodes = pending; }
+
+    /// Hands over the payload of the Data element that has just started, as bytes kept by the caller.
+    void setDataPayload(const char* bytes, const int64_t size);
+
 private:
     enum STATE
     {
@@ -76,6 +106,9 @@ private:
     AString m_externalFileName;
     int64_t m_externalFileOffset = 0;
     bool m_dataArrayDataHasBeenRead = false;
+    std::vector<PendingDecode>* m_pendingDecodes = nullptr;
+    const char* m_dataPayload = nullptr;
+    int64_t m_dataPayloadSize = 0;
 };
 
 } // namespace pelio

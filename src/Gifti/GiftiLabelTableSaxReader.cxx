@@ -27,7 +27,13 @@ void GiftiLabelTableSaxReader::readLabelAttributes(const XmlAttributes& attribut
         throw XmlSaxParserException("Tag " + GiftiXmlElements::TAG_LABEL + " is missing its " +
                                     GiftiXmlElements::ATTRIBUTE_LABEL_KEY);
     }
-    m_labelKey = keyText.toInt();
+    // Keys that do not parse or fit would all become 0 and overwrite one another.
+    bool ok = false;
+    m_labelKey = keyText.toInt(&ok);
+    if (!ok) {
+        throw XmlSaxParserException("Tag " + GiftiXmlElements::TAG_LABEL + " has the key \"" + keyText +
+                                    "\", which is not a 32-bit integer");
+    }
 
     float rgba[4];
     GiftiLabel::getDefaultColor(rgba);

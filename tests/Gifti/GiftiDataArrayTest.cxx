@@ -300,9 +300,11 @@ TEST(GiftiDataArrayDecoding, ErrorsAndEdgeCases)
                   "Data array has no dimensions.");
     }
     {
-        // A line break ends Base64 decoding: two whole groups decode before it.
+        // Line breaks and indentation are skipped; any other character outside the alphabet ends decoding,
+        // two whole groups decoding before it.
         GiftiDataArray gda(NiftiIntentEnum::NIFTI_INTENT_NONE);
-        EXPECT_EQ(exceptionText([&] { read(gda, "AAAAAAAA\nAAAAAAAA", GiftiEncodingEnum::BASE64_BINARY, {3}); }),
+        EXPECT_EQ(exceptionText([&] { read(gda, "AAAAAAAA\nAAAAAAAA", GiftiEncodingEnum::BASE64_BINARY, {3}); }), "");
+        EXPECT_EQ(exceptionText([&] { read(gda, "AAAAAAAA*AAAAAAAA", GiftiEncodingEnum::BASE64_BINARY, {3}); }),
                   "Decoding of Base64 Binary data failed.\nDecoded 6 bytes but should be 12 bytes.");
     }
     {

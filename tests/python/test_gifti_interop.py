@@ -196,3 +196,54 @@ def test_failed_write_keeps_previous_file_and_stale_data_goes(tmp_path, nib_file
     result = run_driver("convert", str(nib_file), str(tmp_path / "nope" / "y.gii"), "ASCII")
     assert result.returncode == 1
     assert "Unable to open" in result.stderr
+
+
+def test_wrapped_base64_from_other_writers_reads(tmp_path):
+    """Base64 wrapped at 76 columns and indented, as other tools write it, and nibabel reads it."""
+    import base64
+    import re
+
+    img = make_nibabel_image()
+    for da, encoding in zip(img.darrays, ["Base64Binary", "GZipBase64Binary", "Base64Binary"]):
+        da.encoding = encoding
+    path = tmp_path / "flat.gii"
+    nib.save(img, str(path))
+    text = path.read_text()
+
+    def rewrap(match):
+        raw = base64.b64decode(match.group(1))
+        wrapped = base64.encodebytes(raw).decode()  # 76 columns, line feeds
+        indented = "".join("      " + line + "\n" for line in wrapped.splitlines())
+        return "<Data>\n" + indented + "    </Data>"
+
+    wrapped_text, count = re.subn(r"<Data>([A-Za-z0-9+/=]+)</Data>", rewrap, text)
+    assert count == 3
+    path = tmp_path / "wrapped.gii"
+    path.write_text(wrapped_text)
+    assert_same_content(make_nibabel_image(), nib.load(str(path)))
+
+    out = tmp_path / "ours.gii"
+    result = run_driver("convert", str(path), str(out), "Base64Binary")
+    assert result.returncode == 0, result.stderr
+    assert_same_content(make_nibabel_image(), nib.load(str(out)))
+
+
+def test_remote_file_reads(tmp_path):
+    served = tmp_path / "served"
+    served.mkdir()
+    img = make_nibabel_image()
+    for da in img.darrays:
+        da.encoding = "GZipBase64Binary"
+    nib.save(img, str(served / "remote.gii"))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(QuietHandler, directory=str(served)))
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        url = f"http://127.0.0.1:{server.server_address[1]}/remote.gii"
+        out = tmp_path / "local.gii"
+        result = run_driver("convert", url, str(out), "ASCII")
+    finally:
+        server.shutdown()
+    assert result.returncode == 0, result.stderr
+    assert_same_content(make_nibabel_image(), nib.load(str(out)))

@@ -1,7 +1,9 @@
 // Small command-line front end of the GIFTI codec for the Python interoperability tests and benchmarks.
 //   gifti_tool_driver convert IN OUT ENCODING   read IN, write OUT in ENCODING (GIFTI encoding name)
 //   gifti_tool_driver read IN                    read IN and print a summary of every array
-//   gifti_tool_driver time-read IN N            read IN N times (for benchmarks)
+//   gifti_tool_driver time-read IN N            read IN N times, print the best time in seconds (benchmarks)
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -77,10 +79,16 @@ int main(int argc, char** argv)
         }
         if ((command == "time-read") && (argc == 4)) {
             const int count = std::atoi(argv[3]);
+            // The best of the reads, without process start-up: what a peer library measures in-process.
+            double best = 0.0;
             for (int i = 0; i < count; i++) {
+                const auto start = std::chrono::steady_clock::now();
                 GiftiFile file;
                 file.readFile(argv[2]);
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                best = (i == 0) ? seconds : std::min(best, seconds);
             }
+            std::cout << "seconds " << best << "\n";
             return 0;
         }
     } catch (const PelioException& e) {
