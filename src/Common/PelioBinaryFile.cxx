@@ -1,19 +1,17 @@
-// zlib declares its 64-bit offset functions only with large-file support.
-#ifndef _LARGEFILE64_SOURCE
-#define _LARGEFILE64_SOURCE 1
-#endif
-
 #include "PelioBinaryFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include <QDir>
 
 #include <zlib.h>
 
 #include "DataFileException.h"
+#include "GzipIndexedReader.h"
+#include "ParallelGzipWriter.h"
 #include "PelioLogger.h"
 
 using namespace pelio;
@@ -23,9 +21,6 @@ namespace {
 /* Transfers are split so that huge counts fit interfaces that take limited lengths. */
 const int64_t COMPRESSED_CHUNK = 67108864; // 64 MiB
 const int64_t PLAIN_CHUNK = 1073741824;    // 1 GiB
-
-/* Larger than zlib's default buffer: fewer system calls on big image files. */
-const unsigned ZLIB_BUFFER_SIZE = 131072;
 
 void removeExistingFile(const QString& filename)
 {
@@ -149,8 +144,24 @@ void PelioBinaryFile::ZFileImpl::open(const QString& filename, const OpenMode& o
     if (opmode == WRITE_TRUNCATE) {
         removeExistingFile(filename);
     }
-    m_zfile = gzopen64(filename.toLocal8Bit().constData(), mode);
-    if (m_zfile == nullptr) {
+    m_file = std::fopen(QDir::toNativeSeparators(filename).toLocal8Bit().constData(), mode);
+    if (m_file != nullptr) {
+        try {
+            if (opmode == READ) {
+                m_reader.reset(new GzipIndexedReader(m_file));
+            } else {
+                m_writer.reset(new ParallelGzipWriter(m_file, Z_DEFAULT_COMPRESSION));
+            }
+        } catch (const std::exception& e) {
+            PelioLogFine(AString("compressed file '") + filename + "': " + e.what());
+            m_reader.reset();
+            m_writer.reset();
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
+    }
+    m_readPos = 0;
+    if (m_file == nullptr) {
         if (fileExists(filename)) {
             throw DataFileException("failed to open compressed file '" + filename + "'");
         }
@@ -160,46 +171,80 @@ void PelioBinaryFile::ZFileImpl::open(const QString& filename, const OpenMode& o
         throw DataFileException("failed to open compressed file '" + filename +
                                 "', file does not exist, or folder permissions prevent seeing it");
     }
-    gzbuffer(m_zfile, ZLIB_BUFFER_SIZE);
 }
 
 void PelioBinaryFile::ZFileImpl::close()
 {
-    if (m_zfile == nullptr) {
+    if (m_file == nullptr) {
         return;
     }
-    const int ret = gzclose(m_zfile);
-    m_zfile = nullptr;
-    if (ret != Z_OK) {
+    bool failed = false;
+    if (m_writer != nullptr) {
+        try {
+            m_writer->finish();
+        } catch (const std::exception& e) {
+            PelioLogFine(AString("compressed file '") + m_fileName + "': " + e.what());
+            failed = true;
+        }
+    }
+    m_writer.reset();
+    m_reader.reset();
+    // fclose reports write errors the kernel held back, such as a full disk
+    failed = (std::fclose(m_file) != 0) || failed;
+    m_file = nullptr;
+    if (failed) {
         throw DataFileException("error closing compressed file '" + m_fileName + "'");
     }
 }
 
 void PelioBinaryFile::ZFileImpl::seek(const int64_t& position)
 {
-    if (m_zfile == nullptr) {
+    if (m_file == nullptr) {
         throw DataFileException("seek called on unopened ZFileImpl");
     }
-    if (gztell64(m_zfile) == position) {
+    const int64_t current = pos();
+    if (current == position) {
         return;
     }
-    const int64_t ret = gzseek64(m_zfile, position, SEEK_SET);
-    if (ret != position) {
+    if (m_reader != nullptr) {
+        // Reading is lazy: the next read inflates from the nearest access point.
+        if (position < 0) {
+            throw DataFileException("seek failed in compressed file '" + m_fileName + "'");
+        }
+        m_readPos = position;
+        return;
+    }
+    if (position < current) {
+        throw DataFileException("seek failed in compressed file '" + m_fileName + "'");
+    }
+    // A stream being written only moves forward, over zeros.
+    const std::vector<char> zeros(static_cast<size_t>(std::min<int64_t>(position - current, 1048576)), 0);
+    try {
+        for (int64_t left = position - current; left > 0;) {
+            const int64_t step = std::min<int64_t>(left, static_cast<int64_t>(zeros.size()));
+            m_writer->write(zeros.data(), step);
+            left -= step;
+        }
+    } catch (const std::exception& e) {
+        PelioLogFine(AString("compressed file '") + m_fileName + "': " + e.what());
         throw DataFileException("seek failed in compressed file '" + m_fileName + "'");
     }
 }
 
 int64_t PelioBinaryFile::ZFileImpl::pos()
 {
-    if (m_zfile == nullptr) {
+    if (m_file == nullptr) {
         throw DataFileException("pos called on unopened ZFileImpl");
     }
-    return gztell64(m_zfile);
+    if (m_writer != nullptr) {
+        return m_writer->bytesIn();
+    }
+    return m_readPos;
 }
 
 void PelioBinaryFile::ZFileImpl::read(void* dataOut, const int64_t& count, int64_t* numRead)
 {
-    if (m_zfile == nullptr) {
+    if (m_file == nullptr || m_reader == nullptr) {
         throw DataFileException("read called on unopened ZFileImpl");
     }
     char* out = static_cast<char*>(dataOut);
@@ -207,15 +252,15 @@ void PelioBinaryFile::ZFileImpl::read(void* dataOut, const int64_t& count, int64
     bool failed = false;
     while (total < count) {
         const int64_t want = std::min(COMPRESSED_CHUNK, count - total);
-        const int got = gzread(m_zfile, out + total, static_cast<unsigned>(want));
-        if (got < 0) {
-            failed = true;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
+        const int64_t got = m_reader->read(m_readPos, out + total, want, &failed);
+        m_readPos += got;
         total += got;
+        if (failed || got < want) {
+            break;
+        }
+    }
+    if (failed) {
+        PelioLogFine(AString("compressed file '") + m_fileName + "': " + m_reader->errorText().c_str());
     }
     if (numRead != nullptr) {
         *numRead = total;
@@ -231,20 +276,18 @@ void PelioBinaryFile::ZFileImpl::read(void* dataOut, const int64_t& count, int64
 
 void PelioBinaryFile::ZFileImpl::write(const void* dataIn, const int64_t& count)
 {
-    if (m_zfile == nullptr) {
+    if (m_file == nullptr || m_writer == nullptr) {
         throw DataFileException("write called on unopened ZFileImpl");
     }
     const char* in = static_cast<const char*>(dataIn);
-    int64_t total = 0;
-    while (total < count) {
-        const int64_t want = std::min(COMPRESSED_CHUNK, count - total);
-        const int put = gzwrite(m_zfile, in + total, static_cast<unsigned>(want));
-        if (put <= 0) {
-            break;
+    try {
+        for (int64_t total = 0; total < count;) {
+            const int64_t want = std::min(COMPRESSED_CHUNK, count - total);
+            m_writer->write(in + total, want);
+            total += want;
         }
-        total += put;
-    }
-    if (total < count) {
+    } catch (const std::exception& e) {
+        PelioLogFine(AString("compressed file '") + m_fileName + "': " + e.what());
         throw DataFileException("failed to write to compressed file '" + m_fileName + "'");
     }
 }

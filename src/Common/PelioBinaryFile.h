@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 
 #include <QFile>
 #include <QString>
 
 #include "PelioPointer.h"
 
-struct gzFile_s;
-
 namespace pelio {
+
+class GzipIndexedReader;
+class ParallelGzipWriter;
 
 /// Binary data file, gzip-compressed when its name ends in ".gz", plain otherwise.
 class PelioBinaryFile
@@ -65,9 +68,14 @@ public:
     static constexpr int TRUNCATE_BIT = 4;
 
 private:
+    /// gzip files: written by deflating blocks on all cores, read through an index
+    /// of access points so that seeking back does not inflate from the start again.
     class ZFileImpl : public ImplInterface
     {
-        gzFile_s* m_zfile = nullptr;
+        std::FILE* m_file = nullptr;
+        std::unique_ptr<GzipIndexedReader> m_reader;
+        std::unique_ptr<ParallelGzipWriter> m_writer;
+        int64_t m_readPos = 0;
 
     public:
         ZFileImpl() = default;
