@@ -63,16 +63,19 @@ void scanChunk(const float* data, const int64_t begin, const int64_t end, const 
         s.m_zero += (ok && (x == 0.0f));
         s.m_neg += isNeg;
         s.m_pos += isPos;
-        s.m_min = (ok && (x < s.m_min)) ? x : s.m_min;
-        s.m_max = (ok && (x > s.m_max)) ? x : s.m_max;
-        s.m_mostPositive = (isPos && (x > s.m_mostPositive)) ? x : s.m_mostPositive;
-        s.m_leastPositive = (isPos && (x < s.m_leastPositive)) ? x : s.m_leastPositive;
-        s.m_leastNegative = (isNeg && (x > s.m_leastNegative)) ? x : s.m_leastNegative;
-        s.m_mostNegative = (isNeg && (x < s.m_mostNegative)) ? x : s.m_mostNegative;
+        // Selects and min/max of masked values compile to branch-free instructions; which zero
+        // the extremes hold is settled afterwards.
+        const float big = std::numeric_limits<float>::max();
+        s.m_min = std::min(s.m_min, ok ? x : INF);
+        s.m_max = std::max(s.m_max, ok ? x : -INF);
+        s.m_mostPositive = std::max(s.m_mostPositive, isPos ? x : 0.0f);
+        s.m_leastPositive = std::min(s.m_leastPositive, isPos ? x : big);
+        s.m_leastNegative = std::max(s.m_leastNegative, isNeg ? x : -big);
+        s.m_mostNegative = std::min(s.m_mostNegative, isNeg ? x : 0.0f);
         const float magnitude = std::fabs(x);
         const bool nonZero = isPos || isNeg;
-        s.m_mostAbsolute = (nonZero && (magnitude > s.m_mostAbsolute)) ? magnitude : s.m_mostAbsolute;
-        s.m_leastAbsolute = (nonZero && (magnitude < s.m_leastAbsolute)) ? magnitude : s.m_leastAbsolute;
+        s.m_mostAbsolute = std::max(s.m_mostAbsolute, nonZero ? magnitude : 0.0f);
+        s.m_leastAbsolute = std::min(s.m_leastAbsolute, nonZero ? magnitude : big);
     }
     out = s;
 }

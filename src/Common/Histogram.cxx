@@ -43,8 +43,9 @@ void scanChunk(const float* data, const int64_t begin, const int64_t end, ChunkS
         s.m_zero += (x == 0.0f);
         s.m_neg += (finite && (x < 0.0f));
         s.m_pos += (finite && (x > 0.0f));
-        s.m_min = (finite && (x < s.m_min)) ? x : s.m_min;
-        s.m_max = (finite && (x > s.m_max)) ? x : s.m_max;
+        // Which zero the extremes hold is settled afterwards.
+        s.m_min = std::min(s.m_min, finite ? x : INF);
+        s.m_max = std::max(s.m_max, finite ? x : -INF);
     }
     out = s;
 }

@@ -255,7 +255,7 @@ std::vector<Dataset> datasets()
     }
     const float specials[] = {kNaN, kInf, -kInf, kMax, -kMax, 1e-40f, -1e-42f, 1e-30f};
     for (size_t i = 0; i < sizeof(specials) / sizeof(specials[0]); ++i) {
-        mixed[1000 + 30011 * i] = specials[i];
+        mixed[1000 + 24007 * i] = specials[i];
     }
     std::vector<float> nonNegative(150000);
     for (size_t i = 0; i < nonNegative.size(); ++i) {
