@@ -4,6 +4,8 @@
 // a peer can time the very same values; otherwise normal values are generated.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,12 @@
 using namespace pelio;
 
 namespace {
+
+// Best of the repetitions, as the numpy peer reports its best run.
+double minimumOf(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
 
 const int64_t DEFAULT_NUM_ELEMENTS = 10000000;
 
@@ -110,6 +118,10 @@ void BM_EvaluateExpressionBlock(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EvaluateExpression)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_EvaluateExpressionBlock)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EvaluateExpressionBlock)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", minimumOf);
 
 BENCHMARK_MAIN();

@@ -36,13 +36,11 @@ def run_ours(program, data_var, data_path, threads, bench_filter):
                          env=env, check=True, capture_output=True, text=True).stdout
     times = {}
     for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") != "min" and b.get("aggregate_name") != "mean":
+        # Best of the repetitions, as numpy's side reports its best run.
+        if b.get("aggregate_name") != "min":
             continue
-        # Best of the repetitions where the library reports it, else the mean.
-        key = b["run_name"]
         seconds = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        if b.get("aggregate_name") == "min" or key not in times:
-            times[key] = (seconds, b.get("label", ""))
+        times[b["run_name"]] = seconds
     return times
 
 
@@ -88,11 +86,12 @@ def main():
     rows.append(("Histogram whole range, 10000 buckets", "BM_HistogramWholeRange/real_time",
                  peer_stats["Histogram"]))
 
-    print(f"{n} float32 values; numpy {np.__version__}; ratio = ours / numpy (below 1: ours faster)")
+    print(f"{n} float32 values; numpy {np.__version__}; best of 3 runs each; ratio = ours / numpy "
+          "(below 1: ours faster)")
     print(f"{'case':50s} {'numpy ms':>9s} {'1 thr ms':>9s} {'ratio':>6s} {f'{all_threads} thr ms':>9s} {'ratio':>6s}")
     for label, key, peer in rows:
-        one = ours[1][key][0]
-        many = ours[all_threads][key][0]
+        one = ours[1][key]
+        many = ours[all_threads][key]
         print(f"{label:50s} {peer * 1e3:9.1f} {one * 1e3:9.1f} {one / peer:6.2f} {many * 1e3:9.1f} "
               f"{many / peer:6.2f}")
 

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -19,6 +21,12 @@
 using namespace pelio;
 
 namespace {
+
+// Best of the repetitions, as the numpy peer reports its best run.
+double minimumOf(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
 
 const char* dataPath()
 {
@@ -107,9 +115,9 @@ void BM_DescriptiveStatisticsUpdate(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FastStatisticsUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FastStatisticsUpdate)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimumOf);
 BENCHMARK(BM_FastStatisticsPercentiles);
-BENCHMARK(BM_HistogramWholeRange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HistogramWholeRange)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimumOf);
 BENCHMARK(BM_DescriptiveStatisticsUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
