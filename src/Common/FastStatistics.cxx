@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <vector>
+
+#include <omp.h>
 
 #include "DataSliceArray.h"
 
@@ -11,9 +14,78 @@ namespace pelio {
 
 namespace {
 
-bool isInfinite(float x)
+const int64_t CHUNK_SIZE = 1 << 16;
+const float INF = std::numeric_limits<float>::infinity();
+
+struct ChunkScan
 {
-    return (std::fabs(x) > 1.0f) && (x + x == x);
+    int64_t m_nan = 0;
+    int64_t m_posInf = 0;
+    int64_t m_negInf = 0;
+    int64_t m_zero = 0;
+    int64_t m_neg = 0;
+    int64_t m_pos = 0;
+    float m_min = INF;
+    float m_max = -INF;
+    float m_mostPositive = 0.0f;
+    float m_leastPositive = std::numeric_limits<float>::max();
+    float m_leastNegative = -std::numeric_limits<float>::max();
+    float m_mostNegative = 0.0f;
+    float m_leastAbsolute = std::numeric_limits<float>::max();
+    float m_mostAbsolute = 0.0f;
+};
+
+struct RangeTest
+{
+    bool m_useRange;
+    float m_minimum;
+    float m_maximum;
+
+    // Finite and, when a range is given, inside it.
+    bool accepts(const float x) const
+    {
+        return (std::fabs(x) < INF) && (!m_useRange || ((x >= m_minimum) && (x <= m_maximum)));
+    }
+};
+
+// Branch free: signs are random in real maps and mispredicted branches would dominate.
+void scanChunk(const float* data, const int64_t begin, const int64_t end, const RangeTest range, ChunkScan& out)
+{
+    ChunkScan s;
+    for (int64_t i = begin; i < end; ++i) {
+        const float x = data[i];
+        const bool ok = range.accepts(x);
+        s.m_nan += (x != x);
+        s.m_posInf += (x == INF);
+        s.m_negInf += (x == -INF);
+        const bool isNeg = ok && (x < 0.0f);
+        const bool isPos = ok && (x > 0.0f);
+        s.m_zero += (ok && (x == 0.0f));
+        s.m_neg += isNeg;
+        s.m_pos += isPos;
+        // Selects and min/max of masked values compile to branch-free instructions; which zero
+        // the extremes hold is settled afterwards.
+        const float big = std::numeric_limits<float>::max();
+        s.m_min = std::min(s.m_min, ok ? x : INF);
+        s.m_max = std::max(s.m_max, ok ? x : -INF);
+        s.m_mostPositive = std::max(s.m_mostPositive, isPos ? x : 0.0f);
+        s.m_leastPositive = std::min(s.m_leastPositive, isPos ? x : big);
+        s.m_leastNegative = std::max(s.m_leastNegative, isNeg ? x : -big);
+        s.m_mostNegative = std::min(s.m_mostNegative, isNeg ? x : 0.0f);
+        const float magnitude = std::fabs(x);
+        const bool nonZero = isPos || isNeg;
+        s.m_mostAbsolute = std::max(s.m_mostAbsolute, nonZero ? magnitude : 0.0f);
+        s.m_leastAbsolute = std::min(s.m_leastAbsolute, nonZero ? magnitude : big);
+    }
+    out = s;
+}
+
+void recordError(std::exception_ptr& firstError)
+{
+#pragma omp critical(PelioFastStatisticsError)
+    if (!firstError) {
+        firstError = std::current_exception();
+    }
 }
 
 } // namespace
@@ -89,95 +161,126 @@ void FastStatistics::compute(const float* data, const int64_t dataCount, const b
 {
     reset();
     const int64_t n = std::max<int64_t>(dataCount, 0);
-    std::vector<float> positives;
-    std::vector<float> negatives;
-    std::vector<float> magnitudes;
-    positives.reserve(n);
-    negatives.reserve(n);
-    magnitudes.reserve(n);
+    const RangeTest range{useRange, minimumValue, maximumValue};
+    const int64_t numChunks = (n + CHUNK_SIZE - 1) / CHUNK_SIZE;
+    std::vector<ChunkScan> scans(numChunks);
+    std::exception_ptr firstError;
 
-    auto inRange = [&](float x) { return !useRange || ((x >= minimumValue) && (x <= maximumValue)); };
-
+    // The double sums must add in input order to give the same bits, so one thread runs each
+    // sum while the others scan or bucket the chunks.
     double sum = 0.0;
-    bool haveFinite = false;
-    for (int64_t i = 0; i < n; ++i) {
-        const float x = data[i];
-        if (x != x) {
-            ++m_nanCount;
-            continue;
-        }
-        if (isInfinite(x)) {
-            if (x < 0.0f) {
-                ++m_negativeInfinityCount;
-            } else {
-                ++m_positiveInfinityCount;
-            }
-            continue;
-        }
-        if (!inRange(x)) {
-            continue;
-        }
-        if (x == 0.0f) {
-            ++m_zeroCount;
-        } else if (x < 0.0f) {
-            ++m_negativeCount;
-            negatives.push_back(x);
-            if (x > m_leastNegative) {
-                m_leastNegative = x;
-            }
-            if (x < m_mostNegative) {
-                m_mostNegative = x;
-            }
-            const float magnitude = -x;
-            magnitudes.push_back(magnitude);
-            if (magnitude > m_mostAbsolute) {
-                m_mostAbsolute = magnitude;
-            }
-            if (magnitude < m_leastAbsolute) {
-                m_leastAbsolute = magnitude;
-            }
-        } else {
-            ++m_positiveCount;
-            positives.push_back(x);
-            if (x > m_mostPositive) {
-                m_mostPositive = x;
-            }
-            if (x < m_leastPositive) {
-                m_leastPositive = x;
-            }
-            magnitudes.push_back(x);
-            if (x > m_mostAbsolute) {
-                m_mostAbsolute = x;
-            }
-            if (x < m_leastAbsolute) {
-                m_leastAbsolute = x;
+#pragma omp parallel if (numChunks > 1)
+    {
+#pragma omp single nowait
+        {
+            for (int64_t i = 0; i < n; ++i) {
+                const float x = data[i];
+                // The sum is never -0, so adding +0 for a skipped value changes nothing.
+                sum += range.accepts(x) ? static_cast<double>(x) : 0.0;
             }
         }
-        if (!haveFinite) {
-            m_minimum = x;
-            m_maximum = x;
-            haveFinite = true;
-        } else if (x > m_maximum) {
-            m_maximum = x;
-        } else if (x < m_minimum) {
-            m_minimum = x;
+#pragma omp for schedule(dynamic) nowait
+        for (int64_t c = 0; c < numChunks; ++c) {
+            scanChunk(data, c * CHUNK_SIZE, std::min(n, (c + 1) * CHUNK_SIZE), range, scans[c]);
         }
-        sum += x;
     }
-    m_absoluteCount = static_cast<int64_t>(magnitudes.size());
 
+    float minimum = INF;
+    float maximum = -INF;
+    for (const ChunkScan& scan : scans) {
+        m_nanCount += scan.m_nan;
+        m_positiveInfinityCount += scan.m_posInf;
+        m_negativeInfinityCount += scan.m_negInf;
+        m_zeroCount += scan.m_zero;
+        m_negativeCount += scan.m_neg;
+        m_positiveCount += scan.m_pos;
+        minimum = std::min(minimum, scan.m_min);
+        maximum = std::max(maximum, scan.m_max);
+        m_mostPositive = std::max(m_mostPositive, scan.m_mostPositive);
+        m_leastPositive = std::min(m_leastPositive, scan.m_leastPositive);
+        m_leastNegative = std::max(m_leastNegative, scan.m_leastNegative);
+        m_mostNegative = std::min(m_mostNegative, scan.m_mostNegative);
+        m_mostAbsolute = std::max(m_mostAbsolute, scan.m_mostAbsolute);
+        m_leastAbsolute = std::min(m_leastAbsolute, scan.m_leastAbsolute);
+    }
+    m_absoluteCount = m_negativeCount + m_positiveCount;
     const int64_t numFinite = m_zeroCount + m_negativeCount + m_positiveCount;
+    if (numFinite > 0) {
+        // Values alone cannot tell 0 from -0: the extreme keeps the first zero met, as a scan in
+        // order that only replaces on a strict comparison would.
+        if ((minimum == 0.0f) || (maximum == 0.0f)) {
+            const float* zero = std::find_if(data, data + n, [&](float x) { return (x == 0.0f) && range.accepts(x); });
+            minimum = (minimum == 0.0f) ? *zero : minimum;
+            maximum = (maximum == 0.0f) ? *zero : maximum;
+        }
+        m_minimum = minimum;
+        m_maximum = maximum;
+    }
     m_mean = static_cast<float>(sum / static_cast<double>(numFinite));
 
+    // The three histograms take their ranges and counts from the scan; only the buckets need a
+    // second pass, done together with the deviations.
+    const int numBuckets = static_cast<int>(std::min<int64_t>(n, 10000));
+    float positiveWidth = 1.0f;
+    float negativeWidth = 1.0f;
+    float absoluteWidth = 1.0f;
+    const bool fillPositive = m_positiveHistogram.startKnownRangeUpdate(numBuckets, m_positiveCount, false,
+                                                                        m_leastPositive, m_mostPositive, positiveWidth);
+    const bool fillNegative = m_negativeHistogram.startKnownRangeUpdate(numBuckets, m_negativeCount, true,
+                                                                        m_mostNegative, m_leastNegative, negativeWidth);
+    const bool fillAbsolute = m_absoluteHistogram.startKnownRangeUpdate(numBuckets, m_absoluteCount, false,
+                                                                        m_leastAbsolute, m_mostAbsolute, absoluteWidth);
+    const bool fillAny = fillPositive || fillNegative || fillAbsolute;
+
+    // Per thread: positive, negative and absolute buckets, then one slot for skipped values.
+    const int64_t stride = 3 * static_cast<int64_t>(numBuckets) + 1;
+    const int numThreads = (numChunks > 1) ? omp_get_max_threads() : 1;
+    std::vector<int64_t> partials(fillAny ? static_cast<size_t>(stride) * numThreads : 0, 0);
+    const float mean = m_mean;
+    const float positiveMinimum = m_leastPositive;
+    const float negativeMinimum = m_mostNegative;
+    const float absoluteMinimum = m_leastAbsolute;
     double sumSquaredDifference = 0.0;
-    for (int64_t i = 0; i < n; ++i) {
-        const float x = data[i];
-        if ((x != x) || isInfinite(x) || !inRange(x)) {
-            continue;
+#pragma omp parallel if (numChunks > 1) num_threads(numThreads)
+    {
+#pragma omp single nowait
+        {
+            for (int64_t i = 0; i < n; ++i) {
+                const float x = data[i];
+                const float d = x - mean;
+                const float dd = d * d;
+                sumSquaredDifference += range.accepts(x) ? static_cast<double>(dd) : 0.0;
+            }
         }
-        const float d = x - m_mean;
-        const float dd = d * d;
-        sumSquaredDifference += dd;
+        if (fillAny) {
+            int64_t* mine = partials.data() + stride * omp_get_thread_num();
+            const int64_t skipped = stride - 1;
+#pragma omp for schedule(dynamic) nowait
+            for (int64_t c = 0; c < numChunks; ++c) {
+                try {
+                    const int64_t end = std::min(n, (c + 1) * CHUNK_SIZE);
+                    for (int64_t i = c * CHUNK_SIZE; i < end; ++i) {
+                        const float x = data[i];
+                        const bool positive = x > 0.0f;
+                        const bool counted = range.accepts(x) && (x != 0.0f);
+                        const int signedBucket =
+                            positive
+                                ? Histogram::bucketIndexOf(x, positiveMinimum, positiveWidth, numBuckets)
+                                : numBuckets + Histogram::bucketIndexOf(x, negativeMinimum, negativeWidth, numBuckets);
+                        const int absoluteBucket =
+                            2 * numBuckets +
+                            Histogram::bucketIndexOf(std::fabs(x), absoluteMinimum, absoluteWidth, numBuckets);
+                        ++mine[counted ? signedBucket : skipped];
+                        ++mine[counted ? absoluteBucket : skipped];
+                    }
+                } catch (...) {
+                    recordError(firstError);
+                }
+            }
+        }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
     }
     if (numFinite > 0) {
         m_populationStandardDeviation = static_cast<float>(std::sqrt(sumSquaredDifference / numFinite));
@@ -186,23 +289,37 @@ void FastStatistics::compute(const float* data, const int64_t dataCount, const b
         }
     }
 
-    const int numBuckets = static_cast<int>(std::min<int64_t>(n, 10000));
-    const int64_t numNegatives = static_cast<int64_t>(negatives.size());
-    const int64_t numPositives = static_cast<int64_t>(positives.size());
-    const int64_t numMagnitudes = static_cast<int64_t>(magnitudes.size());
-    m_negativeHistogram.update(numBuckets, negatives.data(), numNegatives);
-    m_positiveHistogram.update(numBuckets, positives.data(), numPositives);
-    m_absoluteHistogram.update(numBuckets, magnitudes.data(), numMagnitudes);
+    for (int t = 0; fillAny && (t < numThreads); ++t) {
+        const int64_t* row = partials.data() + stride * t;
+        if (fillPositive) {
+            m_positiveHistogram.addBucketCounts(row);
+        }
+        if (fillNegative) {
+            m_negativeHistogram.addBucketCounts(row + numBuckets);
+        }
+        if (fillAbsolute) {
+            m_absoluteHistogram.addBucketCounts(row + 2 * numBuckets);
+        }
+    }
+    if (fillPositive) {
+        m_positiveHistogram.finishBuckets(positiveWidth);
+    }
+    if (fillNegative) {
+        m_negativeHistogram.finishBuckets(negativeWidth);
+    }
+    if (fillAbsolute) {
+        m_absoluteHistogram.finishBuckets(absoluteWidth);
+    }
 
-    if (negatives.empty()) {
+    if (m_negativeCount == 0) {
         m_leastNegative = 0.0f;
         m_mostNegative = 0.0f;
     }
-    if (positives.empty()) {
+    if (m_positiveCount == 0) {
         m_mostPositive = 0.0f;
         m_leastPositive = 0.0f;
     }
-    if (magnitudes.empty()) {
+    if (m_absoluteCount == 0) {
         m_leastAbsolute = 0.0f;
         m_mostAbsolute = 0.0f;
     }

@@ -2,17 +2,102 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <limits>
+
+#include <omp.h>
 
 #include "DataSliceArray.h"
+#include "PelioException.h"
 
 namespace pelio {
 
 namespace {
 
-bool isInfinite(float x)
+// Large enough that the per-chunk overhead vanishes, small enough to spread over the threads.
+const int64_t CHUNK_SIZE = 1 << 16;
+const float INF = std::numeric_limits<float>::infinity();
+
+struct ChunkScan
 {
-    return (std::fabs(x) > 1.0f) && (x + x == x);
+    int64_t m_nan = 0;
+    int64_t m_posInf = 0;
+    int64_t m_negInf = 0;
+    int64_t m_zero = 0;
+    int64_t m_neg = 0;
+    int64_t m_pos = 0;
+    float m_min = INF;
+    float m_max = -INF;
+};
+
+// Branch free: signs are random in real maps and mispredicted branches would dominate.
+void scanChunk(const float* data, const int64_t begin, const int64_t end, ChunkScan& out)
+{
+    ChunkScan s;
+    for (int64_t i = begin; i < end; ++i) {
+        const float x = data[i];
+        const bool finite = std::fabs(x) < INF;
+        s.m_nan += (x != x);
+        s.m_posInf += (x == INF);
+        s.m_negInf += (x == -INF);
+        s.m_zero += (x == 0.0f);
+        s.m_neg += (finite && (x < 0.0f));
+        s.m_pos += (finite && (x > 0.0f));
+        // Which zero the extremes hold is settled afterwards.
+        s.m_min = std::min(s.m_min, finite ? x : INF);
+        s.m_max = std::max(s.m_max, finite ? x : -INF);
+    }
+    out = s;
 }
+
+// Runs body(chunk) for every chunk, on the OpenMP threads when there is more than one chunk;
+// the first exception is rethrown after the loop.
+template <typename Body> void forEachChunk(const int64_t numChunks, Body body)
+{
+    std::exception_ptr firstError;
+#pragma omp parallel for schedule(static) if (numChunks > 1)
+    for (int64_t c = 0; c < numChunks; ++c) {
+        try {
+            body(c);
+        } catch (...) {
+#pragma omp critical(PelioHistogramError)
+            if (!firstError) {
+                firstError = std::current_exception();
+            }
+        }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
+    }
+}
+
+} // namespace
+
+int Histogram::maximumThreads(const int64_t dataCount)
+{
+    return (dataCount > CHUNK_SIZE) ? omp_get_max_threads() : 1;
+}
+
+void Histogram::countIntoThreadPartials(const float* data, const int64_t dataCount, const int numBuckets,
+                                        const float minimum, const float bucketWidth, std::vector<int64_t>& partials)
+{
+    // One row of counts per thread plus a trailing slot for values that are not counted.
+    const int64_t stride = numBuckets + 1;
+    const int numThreads = maximumThreads(dataCount);
+    partials.assign(static_cast<size_t>(stride) * numThreads, 0);
+    const int64_t numChunks = (dataCount + CHUNK_SIZE - 1) / CHUNK_SIZE;
+    forEachChunk(numChunks, [&](const int64_t c) {
+        int64_t* mine = partials.data() + stride * omp_get_thread_num();
+        const int64_t end = std::min(dataCount, (c + 1) * CHUNK_SIZE);
+        for (int64_t i = c * CHUNK_SIZE; i < end; ++i) {
+            const float x = data[i];
+            const int k = bucketIndexOf(x, minimum, bucketWidth, numBuckets);
+            ++mine[(std::fabs(x) < INF) ? k : numBuckets];
+        }
+    });
+}
+
+namespace {
 
 } // namespace
 
@@ -132,17 +217,41 @@ void Histogram::spreadEvenly(int64_t total)
 
 int Histogram::bucketIndex(float value, float bucketWidth) const
 {
-    // Compared as floats before any conversion: a zero width or a value far
-    // outside the range must not turn into an undefined integer.
-    const int numBuckets = static_cast<int>(m_buckets.size());
-    const float q = (value - m_min) / bucketWidth;
-    if (!(q > 0.0f)) {
-        return 0;
+    return bucketIndexOf(value, m_min, bucketWidth, static_cast<int>(m_buckets.size()));
+}
+
+bool Histogram::startKnownRangeUpdate(const int numBuckets, const int64_t count, const bool negative,
+                                      const float minimum, const float maximum, float& bucketWidthOut)
+{
+    resize(numBuckets);
+    reset();
+    bucketWidthOut = 1.0f;
+    if (count <= 0) {
+        return false;
     }
-    if (q >= static_cast<float>(numBuckets)) {
-        return numBuckets - 1;
+    m_min = minimum;
+    m_max = maximum;
+    if (negative) {
+        m_negCount = count;
+    } else {
+        m_posCount = count;
     }
-    return std::min(static_cast<int>(q), numBuckets - 1);
+    if (m_buckets.empty()) {
+        return false;
+    }
+    if (m_min == m_max) {
+        spreadEvenly(count);
+        return false;
+    }
+    bucketWidthOut = (m_max - m_min) / static_cast<float>(m_buckets.size());
+    return true;
+}
+
+void Histogram::addBucketCounts(const int64_t* counts)
+{
+    for (size_t i = 0; i < m_buckets.size(); ++i) {
+        m_buckets[i] += counts[i];
+    }
 }
 
 void Histogram::finishBuckets(float bucketWidth)
@@ -163,52 +272,49 @@ void Histogram::wholeRangeUpdate(const float* data, const int64_t& dataCount)
     if (dataCount <= 0) {
         return;
     }
-    bool haveFinite = false;
-    for (int64_t i = 0; i < dataCount; ++i) {
-        const float x = data[i];
-        if (x != x) {
-            ++m_nanCount;
-            continue;
-        }
-        if (x == 0.0f) {
-            ++m_zeroCount;
-        } else if (x < 0.0f) {
-            if (x + x == x) {
-                ++m_negInfCount;
-                continue;
-            }
-            ++m_negCount;
-        } else {
-            if (x + x == x) {
-                ++m_posInfCount;
-                continue;
-            }
-            ++m_posCount;
-        }
-        if (!haveFinite) {
-            m_min = x;
-            m_max = x;
-            haveFinite = true;
-        } else if (x > m_max) {
-            m_max = x;
-        } else if (x < m_min) {
-            m_min = x;
-        }
+    const int64_t numChunks = (dataCount + CHUNK_SIZE - 1) / CHUNK_SIZE;
+    std::vector<ChunkScan> scans(numChunks);
+    forEachChunk(numChunks, [&](const int64_t c) {
+        scanChunk(data, c * CHUNK_SIZE, std::min(dataCount, (c + 1) * CHUNK_SIZE), scans[c]);
+    });
+    float minimum = INF;
+    float maximum = -INF;
+    for (const ChunkScan& scan : scans) {
+        m_nanCount += scan.m_nan;
+        m_posInfCount += scan.m_posInf;
+        m_negInfCount += scan.m_negInf;
+        m_zeroCount += scan.m_zero;
+        m_negCount += scan.m_neg;
+        m_posCount += scan.m_pos;
+        minimum = std::min(minimum, scan.m_min);
+        maximum = std::max(maximum, scan.m_max);
     }
-    if (!haveFinite || m_buckets.empty()) {
+    const int64_t numFinite = m_zeroCount + m_negCount + m_posCount;
+    if (numFinite == 0) {
+        return;
+    }
+    // Values alone cannot tell 0 from -0: the extreme keeps the first zero met, as a scan in
+    // order that only replaces on a strict comparison would.
+    if ((minimum == 0.0f) || (maximum == 0.0f)) {
+        const float firstZero = *std::find(data, data + dataCount, 0.0f);
+        minimum = (minimum == 0.0f) ? firstZero : minimum;
+        maximum = (maximum == 0.0f) ? firstZero : maximum;
+    }
+    m_min = minimum;
+    m_max = maximum;
+    if (m_buckets.empty()) {
         return;
     }
     if (m_min == m_max) {
-        spreadEvenly(m_posCount + m_negCount + m_zeroCount);
+        spreadEvenly(numFinite);
         return;
     }
-    const float bucketWidth = (m_max - m_min) / static_cast<float>(m_buckets.size());
-    for (int64_t i = 0; i < dataCount; ++i) {
-        const float x = data[i];
-        if ((x != x) || isInfinite(x)) {
-            continue;
-        }
-        ++m_buckets[bucketIndex(x, bucketWidth)];
+    const int numBuckets = static_cast<int>(m_buckets.size());
+    const float bucketWidth = (m_max - m_min) / static_cast<float>(numBuckets);
+    std::vector<int64_t> partials;
+    countIntoThreadPartials(data, dataCount, numBuckets, m_min, bucketWidth, partials);
+    for (size_t row = 0; row < partials.size(); row += numBuckets + 1) {
+        addBucketCounts(partials.data() + row);
     }
     finishBuckets(bucketWidth);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +58,33 @@ public:
     }
     int getNumberOfBuckets() const { return static_cast<int>(m_buckets.size()); }
 
+    /// Bucket of a value among numBuckets buckets of bucketWidth from minimum; values outside
+    /// (and NaN quotients of a zero width) go to the nearer end, bucket 0 for NaN.
+    static int bucketIndexOf(const float value, const float minimum, const float bucketWidth, const int numBuckets)
+    {
+        // Clamped as a float before the conversion, so no quotient can make an undefined integer.
+        const float q = (value - minimum) / bucketWidth;
+        const float last = static_cast<float>(numBuckets - 1);
+        const float clamped = (q > 0.0f) ? std::min(q, last) : 0.0f;
+        return std::min(static_cast<int>(clamped), numBuckets - 1);
+    }
+
 private:
+    friend class FastStatistics;
+
+    /// Whole-range update of values whose count and extremes the caller has already found (all
+    /// of one sign: positive when negative is false). Returns true when buckets must still be
+    /// filled through addBucketCounts and finished with finishBuckets(bucketWidthOut).
+    bool startKnownRangeUpdate(const int numBuckets, const int64_t count, const bool negative, const float minimum,
+                               const float maximum, float& bucketWidthOut);
+    void addBucketCounts(const int64_t* counts);
+
+    /// Threads worth using for dataCount values (1 for small inputs).
+    static int maximumThreads(const int64_t dataCount);
+    /// Counts the finite values into one row of numBuckets + 1 counts per thread.
+    static void countIntoThreadPartials(const float* data, const int64_t dataCount, const int numBuckets,
+                                        const float minimum, const float bucketWidth, std::vector<int64_t>& partials);
+
     void wholeRangeUpdate(const float* data, const int64_t& dataCount);
     void limitedRangeUpdate(const float* data, const int64_t& dataCount, float mostPositiveValueInclusive,
                             float leastPositiveValueInclusive, float leastNegativeValueInclusive,

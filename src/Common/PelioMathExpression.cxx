@@ -1,6 +1,10 @@
 #include "PelioMathExpression.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <exception>
 #include <limits>
 
 #include "PelioException.h"
@@ -65,6 +69,178 @@ inline bool isTrue(const double v)
     return v > 0.0;
 }
 
+[[noreturn]] void throwParsingProblem()
+{
+    throw PelioException("parsing problem in PelioMathExpression");
+}
+
+// The per-element and the block evaluation share these, so both give the same bits.
+
+inline double notValue(const double x)
+{
+    return isTrue(x) ? 0.0 : 1.0;
+}
+
+inline double subtractValue(const double accum, const double v)
+{
+    return accum + (-v);
+}
+
+inline double equalStep(const double accum, const double b, const bool invert)
+{
+    const double t = comparisonTolerance(accum, b);
+    // Exact equality first: two equal infinities make an infinite tolerance and b - t NaN.
+    const bool equal = (accum == b) || ((accum >= b - t) && (b + t >= accum));
+    return (equal != invert) ? 1.0 : 0.0;
+}
+
+inline double greaterLessStep(const double accum, const double b, const bool invert, const bool inclusive)
+{
+    bool result;
+    if (inclusive) {
+        const double t = comparisonTolerance(accum, b);
+        result = (accum == b) || (invert ? (b + t >= accum) : (accum >= b - t));
+    } else {
+        result = invert ? (b > accum) : (accum > b);
+    }
+    return result ? 1.0 : 0.0;
+}
+
+inline double asinhValue(const double x)
+{
+    // Split by sign so large negative arguments do not cancel.
+    const double s = std::sqrt(x * x + 1.0);
+    if (x > 0.0) {
+        return std::log(x + s);
+    }
+    return -std::log(s - x);
+}
+
+inline double acoshValue(const double x)
+{
+    // For large negative x the sum below cancels to 0 and would give -inf instead of NaN.
+    if (x < 1.0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::log(x + std::sqrt(x * x - 1.0));
+}
+
+inline double atanhValue(const double x)
+{
+    return 0.5 * std::log((x + 1.0) / (1.0 - x));
+}
+
+inline double sincValue(const double x)
+{
+    if (x == 0.0) {
+        return 1.0;
+    }
+    return std::sin(x) / x;
+}
+
+inline double roundValue(const double x)
+{
+    // Halves away from zero; zero itself goes through ceil and comes out as -0.
+    if (x > 0.0) {
+        return std::floor(x + 0.5);
+    }
+    return std::ceil(x - 0.5);
+}
+
+inline double minValue(const double x, const double y)
+{
+    return (y < x) ? y : x;
+}
+
+inline double maxValue(const double x, const double y)
+{
+    return (y > x) ? y : x;
+}
+
+inline double modValue(const double x, const double y)
+{
+    if (y == 0.0) {
+        return 0.0;
+    }
+    return x - std::floor(x / y) * y;
+}
+
+inline double clampValue(const double x, const double low, const double high)
+{
+    const double m = (low > x) ? low : x;
+    return (high < m) ? high : m;
+}
+
+double unaryFunction(const MathFunctionEnum::Enum function, const double x)
+{
+    switch (function) {
+    case MathFunctionEnum::SIN:
+        return std::sin(x);
+    case MathFunctionEnum::COS:
+        return std::cos(x);
+    case MathFunctionEnum::TAN:
+        return std::tan(x);
+    case MathFunctionEnum::ASIN:
+        return std::asin(x);
+    case MathFunctionEnum::ACOS:
+        return std::acos(x);
+    case MathFunctionEnum::ATAN:
+        return std::atan(x);
+    case MathFunctionEnum::SINH:
+        return std::sinh(x);
+    case MathFunctionEnum::COSH:
+        return std::cosh(x);
+    case MathFunctionEnum::TANH:
+        return std::tanh(x);
+    case MathFunctionEnum::ASINH:
+        return asinhValue(x);
+    case MathFunctionEnum::ACOSH:
+        return acoshValue(x);
+    case MathFunctionEnum::ATANH:
+        return atanhValue(x);
+    case MathFunctionEnum::SINC:
+        return sincValue(x);
+    case MathFunctionEnum::LN:
+        return std::log(x);
+    case MathFunctionEnum::EXP:
+        return std::exp(x);
+    case MathFunctionEnum::LOG:
+        return std::log10(x);
+    case MathFunctionEnum::LOG2:
+        return std::log2(x);
+    case MathFunctionEnum::SQRT:
+        return std::sqrt(x);
+    case MathFunctionEnum::ABS:
+        return std::fabs(x);
+    case MathFunctionEnum::FLOOR:
+        return std::floor(x);
+    case MathFunctionEnum::ROUND:
+        return roundValue(x);
+    case MathFunctionEnum::CEIL:
+        return std::ceil(x);
+    default:
+        break;
+    }
+    throwParsingProblem();
+}
+
+double binaryFunction(const MathFunctionEnum::Enum function, const double x, const double y)
+{
+    switch (function) {
+    case MathFunctionEnum::ATAN2:
+        return std::atan2(x, y);
+    case MathFunctionEnum::MIN:
+        return minValue(x, y);
+    case MathFunctionEnum::MAX:
+        return maxValue(x, y);
+    case MathFunctionEnum::MOD:
+        return modValue(x, y);
+    default:
+        break;
+    }
+    throwParsingProblem();
+}
+
 } // namespace
 
 PelioMathExpression::PelioMathExpression(const AString& expression)
@@ -77,6 +253,7 @@ PelioMathExpression::PelioMathExpression(const AString& expression)
         throw PelioException("extra characters on end of expression: '" + m_input.mid(m_position) + "'");
     }
     PelioLogFiner("parsed '" + m_input + "' as '" + toString() + "'");
+    compileBlockProgram();
 }
 
 PelioMathExpression::~PelioMathExpression() {}
@@ -488,7 +665,7 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
     case NEGATE:
         return -m_arguments[0]->eval(values);
     case NOT:
-        return isTrue(m_arguments[0]->eval(values)) ? 0.0 : 1.0;
+        return notValue(m_arguments[0]->eval(values));
     case POW:
         return std::pow(m_arguments[0]->eval(values), m_arguments[1]->eval(values));
     case OR:
@@ -510,7 +687,7 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
         double accum = m_arguments[0]->eval(values);
         for (size_t i = 1; i < count; ++i) {
             const double v = m_arguments[i]->eval(values);
-            accum = accum + (m_invert[i] ? -v : v);
+            accum = m_invert[i] ? subtractValue(accum, v) : accum + v;
         }
         return accum;
     }
@@ -531,11 +708,7 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
         const size_t count = m_arguments.size();
         double accum = m_arguments[0]->eval(values);
         for (size_t i = 1; i < count; ++i) {
-            const double b = m_arguments[i]->eval(values);
-            const double t = comparisonTolerance(accum, b);
-            // Exact equality first: two equal infinities make an infinite tolerance and b - t NaN.
-            const bool equal = (accum == b) || ((accum >= b - t) && (b + t >= accum));
-            accum = (equal != m_invert[i]) ? 1.0 : 0.0;
+            accum = equalStep(accum, m_arguments[i]->eval(values), m_invert[i]);
         }
         return accum;
     }
@@ -543,15 +716,7 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
         const size_t count = m_arguments.size();
         double accum = m_arguments[0]->eval(values);
         for (size_t i = 1; i < count; ++i) {
-            const double b = m_arguments[i]->eval(values);
-            bool result;
-            if (m_inclusive[i]) {
-                const double t = comparisonTolerance(accum, b);
-                result = (accum == b) || (m_invert[i] ? (b + t >= accum) : (accum >= b - t));
-            } else {
-                result = m_invert[i] ? (b > accum) : (accum > b);
-            }
-            accum = result ? 1.0 : 0.0;
+            accum = greaterLessStep(accum, m_arguments[i]->eval(values), m_invert[i], m_inclusive[i]);
         }
         return accum;
     }
@@ -559,100 +724,494 @@ double PelioMathExpression::MathNode::eval(const std::vector<float>& values) con
         break;
     case INVALID:
     default:
-        throw PelioException("parsing problem in PelioMathExpression");
+        throwParsingProblem();
     }
 
     const double x = m_arguments[0]->eval(values);
-    switch (m_function) {
-    case MathFunctionEnum::SIN:
-        return std::sin(x);
-    case MathFunctionEnum::COS:
-        return std::cos(x);
-    case MathFunctionEnum::TAN:
-        return std::tan(x);
-    case MathFunctionEnum::ASIN:
-        return std::asin(x);
-    case MathFunctionEnum::ACOS:
-        return std::acos(x);
-    case MathFunctionEnum::ATAN:
-        return std::atan(x);
-    case MathFunctionEnum::ATAN2:
-        return std::atan2(x, m_arguments[1]->eval(values));
-    case MathFunctionEnum::SINH:
-        return std::sinh(x);
-    case MathFunctionEnum::COSH:
-        return std::cosh(x);
-    case MathFunctionEnum::TANH:
-        return std::tanh(x);
-    case MathFunctionEnum::ASINH: {
-        // Split by sign so large negative arguments do not cancel.
-        const double s = std::sqrt(x * x + 1.0);
-        if (x > 0.0) {
-            return std::log(x + s);
-        }
-        return -std::log(s - x);
-    }
-    case MathFunctionEnum::ACOSH:
-        // For large negative x the sum below cancels to 0 and would give -inf instead of NaN.
-        if (x < 1.0) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        return std::log(x + std::sqrt(x * x - 1.0));
-    case MathFunctionEnum::ATANH:
-        return 0.5 * std::log((x + 1.0) / (1.0 - x));
-    case MathFunctionEnum::SINC:
-        if (x == 0.0) {
-            return 1.0;
-        }
-        return std::sin(x) / x;
-    case MathFunctionEnum::LN:
-        return std::log(x);
-    case MathFunctionEnum::EXP:
-        return std::exp(x);
-    case MathFunctionEnum::LOG:
-        return std::log10(x);
-    case MathFunctionEnum::LOG2:
-        return std::log2(x);
-    case MathFunctionEnum::SQRT:
-        return std::sqrt(x);
-    case MathFunctionEnum::ABS:
-        return std::fabs(x);
-    case MathFunctionEnum::FLOOR:
-        return std::floor(x);
-    case MathFunctionEnum::ROUND:
-        // Halves away from zero; zero itself goes through ceil and comes out as -0.
-        if (x > 0.0) {
-            return std::floor(x + 0.5);
-        }
-        return std::ceil(x - 0.5);
-    case MathFunctionEnum::CEIL:
-        return std::ceil(x);
-    case MathFunctionEnum::MIN: {
-        const double y = m_arguments[1]->eval(values);
-        return (y < x) ? y : x;
-    }
-    case MathFunctionEnum::MAX: {
-        const double y = m_arguments[1]->eval(values);
-        return (y > x) ? y : x;
-    }
-    case MathFunctionEnum::MOD: {
-        const double y = m_arguments[1]->eval(values);
-        if (y == 0.0) {
-            return 0.0;
-        }
-        return x - std::floor(x / y) * y;
-    }
-    case MathFunctionEnum::CLAMP: {
-        const double low = m_arguments[1]->eval(values);
-        const double high = m_arguments[2]->eval(values);
-        const double m = (low > x) ? low : x;
-        return (high < m) ? high : m;
-    }
-    case MathFunctionEnum::INVALID:
+    switch (functionArgumentCount(m_function)) {
+    case 1:
+        return unaryFunction(m_function, x);
+    case 2:
+        return binaryFunction(m_function, x, m_arguments[1]->eval(values));
+    case 3:
+        return clampValue(x, m_arguments[1]->eval(values), m_arguments[2]->eval(values));
     default:
         break;
     }
-    throw PelioException("parsing problem in PelioMathExpression");
+    throwParsingProblem();
+}
+
+/// The tree flattened into steps that each run over a whole block of elements held in
+/// registers (arrays of one value per element of the block). Every step calls the very same
+/// scalar helpers as MathNode::eval, so results do not depend on the way of evaluating.
+struct PelioMathExpression::BlockProgram
+{
+    enum class Op
+    {
+        NEGATE,
+        NOT,
+        POW,
+        OR,
+        AND,
+        ADD,
+        SUBTRACT,
+        MULTIPLY,
+        DIVIDE,
+        EQUAL,
+        GREATERLESS,
+        UNARY,
+        BINARY,
+        CLAMP,
+        INVALID
+    };
+
+    struct Step
+    {
+        Op m_op;
+        int32_t m_out;
+        int32_t m_a;
+        int32_t m_b;
+        int32_t m_c;
+        MathFunctionEnum::Enum m_function;
+        bool m_invert;
+        bool m_inclusive;
+    };
+
+    std::vector<Step> m_steps;
+    std::vector<std::pair<int32_t, double>> m_constants;  // register, value: filled once per thread
+    std::vector<std::pair<int32_t, int32_t>> m_variables; // register, variable index: loaded per block
+    int32_t m_numRegisters = 0;
+    int32_t m_result = 0;
+
+    void collectLeaves(const MathNode& node);
+    int32_t findVariable(const int32_t varIndex) const;
+    int32_t findConstant(const double value) const;
+    int32_t compile(const MathNode& node, const int32_t freeRegister);
+    void addStep(const Op op, const int32_t out, const int32_t a, const int32_t b = 0, const int32_t c = 0,
+                 const MathFunctionEnum::Enum function = MathFunctionEnum::INVALID, const bool invert = false,
+                 const bool inclusive = false)
+    {
+        m_steps.push_back(Step{op, out, a, b, c, function, invert, inclusive});
+        m_numRegisters = std::max(m_numRegisters, out + 1);
+    }
+    void run(const float* const* columns, const int64_t start, const int64_t n, double* registers,
+             const int64_t stride) const;
+};
+
+// Variables and constants live in registers of their own, numbered below the temporaries.
+void PelioMathExpression::BlockProgram::collectLeaves(const MathNode& node)
+{
+    const int32_t reg = static_cast<int32_t>(m_constants.size() + m_variables.size());
+    if (node.m_type == MathNode::VAR) {
+        if (findVariable(node.m_varIndex) < 0) {
+            m_variables.emplace_back(reg, node.m_varIndex);
+        }
+    } else if (node.m_type == MathNode::CONST) {
+        if (findConstant(node.m_constVal) < 0) {
+            m_constants.emplace_back(reg, node.m_constVal);
+        }
+    }
+    for (const auto& arg : node.m_arguments) {
+        collectLeaves(*arg);
+    }
+}
+
+int32_t PelioMathExpression::BlockProgram::findVariable(const int32_t varIndex) const
+{
+    for (const auto& entry : m_variables) {
+        if (entry.second == varIndex) {
+            return entry.first;
+        }
+    }
+    return -1;
+}
+
+int32_t PelioMathExpression::BlockProgram::findConstant(const double value) const
+{
+    for (const auto& entry : m_constants) {
+        // Bitwise, so that 0 and -0 keep registers of their own.
+        if (std::memcmp(&entry.second, &value, sizeof(double)) == 0) {
+            return entry.first;
+        }
+    }
+    return -1;
+}
+
+// Leaves the node's value in freeRegister (or in the dedicated register of a variable or
+// constant) using only registers from freeRegister up.
+int32_t PelioMathExpression::BlockProgram::compile(const MathNode& node, const int32_t freeRegister)
+{
+    const int32_t t = freeRegister;
+    auto next = [t](const int32_t used) { return (used == t) ? t + 1 : t; };
+    switch (node.m_type) {
+    case MathNode::VAR:
+        return findVariable(node.m_varIndex);
+    case MathNode::CONST:
+        return findConstant(node.m_constVal);
+    case MathNode::NEGATE:
+    case MathNode::NOT: {
+        const int32_t a = compile(*node.m_arguments[0], t);
+        addStep(node.m_type == MathNode::NEGATE ? Op::NEGATE : Op::NOT, t, a);
+        return t;
+    }
+    case MathNode::POW: {
+        const int32_t a = compile(*node.m_arguments[0], t);
+        const int32_t b = compile(*node.m_arguments[1], next(a));
+        addStep(Op::POW, t, a, b);
+        return t;
+    }
+    case MathNode::OR:
+    case MathNode::AND:
+    case MathNode::ADDSUB:
+    case MathNode::MULTDIV:
+    case MathNode::EQUAL:
+    case MathNode::GREATERLESS: {
+        int32_t accum = compile(*node.m_arguments[0], t);
+        for (size_t i = 1; i < node.m_arguments.size(); ++i) {
+            const int32_t v = compile(*node.m_arguments[i], next(accum));
+            const bool invert = (i < node.m_invert.size()) && node.m_invert[i];
+            const bool inclusive = (i < node.m_inclusive.size()) && node.m_inclusive[i];
+            Op op = Op::INVALID;
+            switch (node.m_type) {
+            case MathNode::OR:
+                op = Op::OR;
+                break;
+            case MathNode::AND:
+                op = Op::AND;
+                break;
+            case MathNode::ADDSUB:
+                op = invert ? Op::SUBTRACT : Op::ADD;
+                break;
+            case MathNode::MULTDIV:
+                op = invert ? Op::DIVIDE : Op::MULTIPLY;
+                break;
+            case MathNode::EQUAL:
+                op = Op::EQUAL;
+                break;
+            default:
+                op = Op::GREATERLESS;
+                break;
+            }
+            addStep(op, t, accum, v, 0, MathFunctionEnum::INVALID, invert, inclusive);
+            accum = t;
+        }
+        return accum;
+    }
+    case MathNode::FUNC: {
+        const int32_t numArgs = functionArgumentCount(node.m_function);
+        if (numArgs < 1 || numArgs != static_cast<int32_t>(node.m_arguments.size())) {
+            break;
+        }
+        int32_t regs[3] = {0, 0, 0};
+        int32_t free = t;
+        for (int32_t i = 0; i < numArgs; ++i) {
+            regs[i] = compile(*node.m_arguments[i], free);
+            if (regs[i] == free) {
+                ++free;
+            }
+        }
+        const Op op = (numArgs == 1) ? Op::UNARY : ((numArgs == 2) ? Op::BINARY : Op::CLAMP);
+        addStep(op, t, regs[0], regs[1], regs[2], node.m_function);
+        return t;
+    }
+    case MathNode::INVALID:
+    default:
+        break;
+    }
+    // Evaluating this node throws, as the per-element evaluation does.
+    addStep(Op::INVALID, t, t);
+    return t;
+}
+
+namespace {
+
+template <typename F> inline void map1(double* out, const double* a, const int64_t n, F f)
+{
+    for (int64_t i = 0; i < n; ++i) {
+        out[i] = f(a[i]);
+    }
+}
+
+template <typename F> inline void map2(double* out, const double* a, const double* b, const int64_t n, F f)
+{
+    for (int64_t i = 0; i < n; ++i) {
+        out[i] = f(a[i], b[i]);
+    }
+}
+
+void runUnary(const MathFunctionEnum::Enum function, double* out, const double* a, const int64_t n)
+{
+    // One loop per function so the switch stays out of the element loop.
+    switch (function) {
+    case MathFunctionEnum::SIN:
+        map1(out, a, n, [](double x) { return std::sin(x); });
+        return;
+    case MathFunctionEnum::COS:
+        map1(out, a, n, [](double x) { return std::cos(x); });
+        return;
+    case MathFunctionEnum::TAN:
+        map1(out, a, n, [](double x) { return std::tan(x); });
+        return;
+    case MathFunctionEnum::ASIN:
+        map1(out, a, n, [](double x) { return std::asin(x); });
+        return;
+    case MathFunctionEnum::ACOS:
+        map1(out, a, n, [](double x) { return std::acos(x); });
+        return;
+    case MathFunctionEnum::ATAN:
+        map1(out, a, n, [](double x) { return std::atan(x); });
+        return;
+    case MathFunctionEnum::SINH:
+        map1(out, a, n, [](double x) { return std::sinh(x); });
+        return;
+    case MathFunctionEnum::COSH:
+        map1(out, a, n, [](double x) { return std::cosh(x); });
+        return;
+    case MathFunctionEnum::TANH:
+        map1(out, a, n, [](double x) { return std::tanh(x); });
+        return;
+    case MathFunctionEnum::ASINH:
+        map1(out, a, n, [](double x) { return asinhValue(x); });
+        return;
+    case MathFunctionEnum::ACOSH:
+        map1(out, a, n, [](double x) { return acoshValue(x); });
+        return;
+    case MathFunctionEnum::ATANH:
+        map1(out, a, n, [](double x) { return atanhValue(x); });
+        return;
+    case MathFunctionEnum::SINC:
+        map1(out, a, n, [](double x) { return sincValue(x); });
+        return;
+    case MathFunctionEnum::LN:
+        map1(out, a, n, [](double x) { return std::log(x); });
+        return;
+    case MathFunctionEnum::EXP:
+        map1(out, a, n, [](double x) { return std::exp(x); });
+        return;
+    case MathFunctionEnum::LOG:
+        map1(out, a, n, [](double x) { return std::log10(x); });
+        return;
+    case MathFunctionEnum::LOG2:
+        map1(out, a, n, [](double x) { return std::log2(x); });
+        return;
+    case MathFunctionEnum::SQRT:
+        map1(out, a, n, [](double x) { return std::sqrt(x); });
+        return;
+    case MathFunctionEnum::ABS:
+        map1(out, a, n, [](double x) { return std::fabs(x); });
+        return;
+    case MathFunctionEnum::FLOOR:
+        map1(out, a, n, [](double x) { return std::floor(x); });
+        return;
+    case MathFunctionEnum::ROUND:
+        map1(out, a, n, [](double x) { return roundValue(x); });
+        return;
+    case MathFunctionEnum::CEIL:
+        map1(out, a, n, [](double x) { return std::ceil(x); });
+        return;
+    default:
+        break;
+    }
+    throwParsingProblem();
+}
+
+void runBinary(const MathFunctionEnum::Enum function, double* out, const double* a, const double* b, const int64_t n)
+{
+    switch (function) {
+    case MathFunctionEnum::ATAN2:
+        map2(out, a, b, n, [](double x, double y) { return std::atan2(x, y); });
+        return;
+    case MathFunctionEnum::MIN:
+        map2(out, a, b, n, [](double x, double y) { return minValue(x, y); });
+        return;
+    case MathFunctionEnum::MAX:
+        map2(out, a, b, n, [](double x, double y) { return maxValue(x, y); });
+        return;
+    case MathFunctionEnum::MOD:
+        map2(out, a, b, n, [](double x, double y) { return modValue(x, y); });
+        return;
+    default:
+        break;
+    }
+    throwParsingProblem();
+}
+
+void runGreaterLess(const bool invert, const bool inclusive, double* out, const double* a, const double* b,
+                    const int64_t n)
+{
+    // Literal flags let each loop inline its own comparison.
+    if (inclusive) {
+        if (invert) {
+            map2(out, a, b, n, [](double x, double y) { return greaterLessStep(x, y, true, true); });
+        } else {
+            map2(out, a, b, n, [](double x, double y) { return greaterLessStep(x, y, false, true); });
+        }
+    } else if (invert) {
+        map2(out, a, b, n, [](double x, double y) { return greaterLessStep(x, y, true, false); });
+    } else {
+        map2(out, a, b, n, [](double x, double y) { return greaterLessStep(x, y, false, false); });
+    }
+}
+
+} // namespace
+
+void PelioMathExpression::BlockProgram::run(const float* const* columns, const int64_t start, const int64_t n,
+                                            double* registers, const int64_t stride) const
+{
+    for (const auto& entry : m_variables) {
+        double* out = registers + entry.first * stride;
+        const float* in = columns[entry.second] + start;
+        for (int64_t i = 0; i < n; ++i) {
+            out[i] = static_cast<double>(in[i]);
+        }
+    }
+    for (const Step& step : m_steps) {
+        double* out = registers + step.m_out * stride;
+        const double* a = registers + step.m_a * stride;
+        const double* b = registers + step.m_b * stride;
+        switch (step.m_op) {
+        case Op::NEGATE:
+            map1(out, a, n, [](double x) { return -x; });
+            break;
+        case Op::NOT:
+            map1(out, a, n, [](double x) { return notValue(x); });
+            break;
+        case Op::POW:
+            map2(out, a, b, n, [](double x, double y) { return std::pow(x, y); });
+            break;
+        case Op::OR:
+            map2(out, a, b, n, [](double x, double y) { return (isTrue(x) || isTrue(y)) ? 1.0 : 0.0; });
+            break;
+        case Op::AND:
+            map2(out, a, b, n, [](double x, double y) { return (isTrue(x) && isTrue(y)) ? 1.0 : 0.0; });
+            break;
+        case Op::ADD:
+            map2(out, a, b, n, [](double x, double y) { return x + y; });
+            break;
+        case Op::SUBTRACT:
+            map2(out, a, b, n, [](double x, double y) { return subtractValue(x, y); });
+            break;
+        case Op::MULTIPLY:
+            map2(out, a, b, n, [](double x, double y) { return x * y; });
+            break;
+        case Op::DIVIDE:
+            map2(out, a, b, n, [](double x, double y) { return x / y; });
+            break;
+        case Op::EQUAL:
+            if (step.m_invert) {
+                map2(out, a, b, n, [](double x, double y) { return equalStep(x, y, true); });
+            } else {
+                map2(out, a, b, n, [](double x, double y) { return equalStep(x, y, false); });
+            }
+            break;
+        case Op::GREATERLESS:
+            runGreaterLess(step.m_invert, step.m_inclusive, out, a, b, n);
+            break;
+        case Op::UNARY:
+            runUnary(step.m_function, out, a, n);
+            break;
+        case Op::BINARY:
+            runBinary(step.m_function, out, a, b, n);
+            break;
+        case Op::CLAMP: {
+            const double* c = registers + step.m_c * stride;
+            for (int64_t i = 0; i < n; ++i) {
+                out[i] = clampValue(a[i], b[i], c[i]);
+            }
+            break;
+        }
+        case Op::INVALID:
+        default:
+            throwParsingProblem();
+        }
+    }
+}
+
+void PelioMathExpression::compileBlockProgram()
+{
+    std::unique_ptr<BlockProgram> program(new BlockProgram());
+    program->collectLeaves(*m_root);
+    const int32_t numDedicated = static_cast<int32_t>(program->m_constants.size() + program->m_variables.size());
+    program->m_numRegisters = numDedicated;
+    program->m_result = program->compile(*m_root, numDedicated);
+    m_blockProgram = std::move(program);
+}
+
+template <typename OutT>
+void PelioMathExpression::evaluateBlockImpl(const std::vector<const float*>& variableColumns, const int64_t count,
+                                            OutT* out, const bool allowParallel, const int64_t blockSize) const
+{
+    if (count <= 0) {
+        return;
+    }
+    if (blockSize <= 0) {
+        throw PelioException("block size for expression evaluation must be positive, got " +
+                             AString::number(blockSize));
+    }
+    if (variableColumns.size() < m_varNames.size()) {
+        throw PelioException("expression '" + m_input + "' uses " + AString::number(m_varNames.size()) +
+                             " variable(s), but only " + AString::number(variableColumns.size()) +
+                             " column(s) of values were given");
+    }
+    const BlockProgram& program = *m_blockProgram;
+    const int64_t stride = std::min(blockSize, count);
+    const int64_t numBlocks = (count + stride - 1) / stride;
+    const float* const* columns = variableColumns.data();
+    std::atomic<bool> failed(false);
+    std::exception_ptr firstError;
+#pragma omp parallel if (allowParallel && numBlocks > 1)
+    {
+        std::vector<double> registers;
+        try {
+            registers.resize(static_cast<size_t>(program.m_numRegisters) * stride);
+            for (const auto& entry : program.m_constants) {
+                std::fill_n(registers.data() + entry.first * stride, stride, entry.second);
+            }
+        } catch (...) {
+#pragma omp critical(PelioMathExpressionBlockError)
+            if (!firstError) {
+                firstError = std::current_exception();
+            }
+            failed = true;
+        }
+#pragma omp for schedule(static)
+        for (int64_t block = 0; block < numBlocks; ++block) {
+            if (failed) {
+                continue;
+            }
+            try {
+                const int64_t start = block * stride;
+                const int64_t n = std::min(stride, count - start);
+                program.run(columns, start, n, registers.data(), stride);
+                const double* result = registers.data() + program.m_result * stride;
+                OutT* dest = out + start;
+                for (int64_t i = 0; i < n; ++i) {
+                    dest[i] = static_cast<OutT>(result[i]);
+                }
+            } catch (...) {
+#pragma omp critical(PelioMathExpressionBlockError)
+                if (!firstError) {
+                    firstError = std::current_exception();
+                }
+                failed = true;
+            }
+        }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
+    }
+}
+
+void PelioMathExpression::evaluateBlock(const std::vector<const float*>& variableColumns, const int64_t count,
+                                        float* out, const bool allowParallel, const int64_t blockSize) const
+{
+    evaluateBlockImpl(variableColumns, count, out, allowParallel, blockSize);
+}
+
+void PelioMathExpression::evaluateBlock(const std::vector<const float*>& variableColumns, const int64_t count,
+                                        double* out, const bool allowParallel, const int64_t blockSize) const
+{
+    evaluateBlockImpl(variableColumns, count, out, allowParallel, blockSize);
 }
 
 AString PelioMathExpression::MathNode::toString(const std::vector<AString>& varNames, const bool addParens) const

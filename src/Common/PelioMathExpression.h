@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "AString.h"
@@ -52,6 +54,16 @@ public:
 
     std::vector<AString> getVarNames() const;
     double evaluate(const std::vector<float>& values) const;
+
+    static constexpr int64_t DEFAULT_BLOCK_SIZE = 256;
+
+    /// Evaluates count elements at once; variableColumns[i] holds the values of variable i
+    /// (the order of getVarNames). Each result equals evaluate() on that element's values.
+    /// Blocks run on the OpenMP threads unless allowParallel is false.
+    void evaluateBlock(const std::vector<const float*>& variableColumns, const int64_t count, float* out,
+                       const bool allowParallel = true, const int64_t blockSize = DEFAULT_BLOCK_SIZE) const;
+    void evaluateBlock(const std::vector<const float*>& variableColumns, const int64_t count, double* out,
+                       const bool allowParallel = true, const int64_t blockSize = DEFAULT_BLOCK_SIZE) const;
     AString toString() const;
 
     static AString getExpressionHelpInfo();
@@ -79,11 +91,19 @@ private:
 
     static bool isFuncNamePattern(const AString& name);
 
+    struct BlockProgram;
+
+    void compileBlockProgram();
+    template <typename OutT>
+    void evaluateBlockImpl(const std::vector<const float*>& variableColumns, const int64_t count, OutT* out,
+                           const bool allowParallel, const int64_t blockSize) const;
+
     std::map<AString, int32_t> m_varNames;
     AString m_input;
     int32_t m_position = 0;
     int32_t m_end = 0;
     PelioPointer<MathNode> m_root;
+    std::unique_ptr<BlockProgram> m_blockProgram;
 };
 
 } // namespace pelio

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <omp.h>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "LogLevelEnum.h"
@@ -338,5 +342,164 @@ TEST(PelioMathExpression, ParallelEvaluationMatchesSerial)
     }
     for (int i = 0; i < count; ++i) {
         ASSERT_EQ(serial[i], parallel[i]) << i;
+    }
+}
+
+namespace {
+
+// Three columns with the values that take the special paths: NaN, infinities, signed zeros,
+// exact and near ties between columns, domain edges of the functions, and random values.
+std::vector<std::vector<float>> blockColumns()
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> specials = {0.0f,  -0.0f, 1.0f,   -1.0f,  0.5f,   -0.5f,   1.5f,
+                                         -2.5f, 2.0f,  1e-30f, 1e30f,  -1e30f, 1e-40f,  3.14159265f,
+                                         inf,   -inf,  nan,    0.999f, 1e6f,   -700.0f, 710.0f};
+    std::vector<std::vector<float>> columns(3);
+    for (const float a : specials) {
+        for (const float b : specials) {
+            columns[0].push_back(a);
+            columns[1].push_back(b);
+            columns[2].push_back(a - b);
+        }
+    }
+    std::mt19937 gen(7);
+    std::normal_distribution<float> dist(0.0f, 3.0f);
+    for (int i = 0; i < 1500; ++i) {
+        const float a = dist(gen);
+        columns[0].push_back(a);
+        // Every third element ties with the first column, exactly or within the comparison slack.
+        columns[1].push_back((i % 3 == 0) ? a * (1.0f + 1e-7f * static_cast<float>(i % 5)) : dist(gen));
+        columns[2].push_back((i % 4 == 0) ? 0.0f : dist(gen));
+    }
+    return columns;
+}
+
+// Bitwise, so that 0 and -0 differ; any NaN matches any NaN, since which operand's NaN an
+// addition passes on is the compiler's choice of operand order, not the expression's.
+bool sameBits(const double a, const double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+bool sameBits(const float a, const float b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(float)) == 0;
+}
+
+} // namespace
+
+TEST(PelioMathExpression, BlockEvaluationIsBitIdenticalToPerElement)
+{
+    const char* const expressions[] = {
+        "x + y - z",
+        "x - y - y + 1",
+        "x * y / z",
+        "x / 0",
+        "-x",
+        "--x + -0",
+        "!x",
+        "!!y",
+        "x ^ y",
+        "-x ^ -2",
+        "x || y",
+        "x && y || !z",
+        "x && y && z",
+        "x == y",
+        "x != y",
+        "x == y != z",
+        "x > y",
+        "x < y",
+        "x >= y",
+        "x <= y",
+        "x < y >= z",
+        "sin(x) + cos(y) + tan(z)",
+        "asin(x) + acos(y) + atan(z)",
+        "atan2(x, y)",
+        "sinh(x) + cosh(y) + tanh(z)",
+        "asinh(x)",
+        "acosh(y)",
+        "atanh(z)",
+        "sinc(x)",
+        "ln(x) + exp(y)",
+        "log(x) + log2(y)",
+        "sqrt(x) * abs(y)",
+        "floor(x) + ceil(y) + round(z)",
+        "round(x * 10) / 10",
+        "min(x, y) + max(y, z)",
+        "mod(x, y)",
+        "mod(x, 0)",
+        "clamp(x, y, z)",
+        "clamp(round(x * 10) / 10, -1, 1) + mod(y, 0.5)",
+        "x * (mask > 0)",
+        "exp(-x + 3) * scale",
+        "sin(x)^2 + cos(y)^2 - sqrt(abs(x * y))",
+        "z * PI - x + y",
+        "y",
+        "2.5",
+        "((x))",
+    };
+    const auto columns = blockColumns();
+    const int64_t count = static_cast<int64_t>(columns[0].size());
+    const int64_t blockSizes[] = {1, 7, PelioMathExpression::DEFAULT_BLOCK_SIZE, count + 5};
+    const int threadCounts[] = {1, 3, 8};
+    const int savedThreads = omp_get_max_threads();
+    for (const char* text : expressions) {
+        SCOPED_TRACE(text);
+        PelioMathExpression expr(text);
+        const size_t numVars = expr.getVarNames().size();
+        // Variables take the columns in their own order, whatever order the names came in.
+        std::vector<const float*> varColumns;
+        for (size_t v = 0; v < numVars; ++v) {
+            varColumns.push_back(columns[(v + 1) % 3].data());
+        }
+        std::vector<double> expected(count);
+        std::vector<float> values(numVars);
+        for (int64_t i = 0; i < count; ++i) {
+            for (size_t v = 0; v < numVars; ++v) {
+                values[v] = varColumns[v][i];
+            }
+            expected[i] = expr.evaluate(values);
+        }
+        for (const int threads : threadCounts) {
+            omp_set_num_threads(threads);
+            for (const int64_t blockSize : blockSizes) {
+                std::vector<double> doubles(count, -123.0);
+                std::vector<float> floats(count, -123.0f);
+                expr.evaluateBlock(varColumns, count, doubles.data(), true, blockSize);
+                expr.evaluateBlock(varColumns, count, floats.data(), blockSize % 2 == 0, blockSize);
+                for (int64_t i = 0; i < count; ++i) {
+                    ASSERT_TRUE(sameBits(expected[i], doubles[i]))
+                        << "element " << i << " threads " << threads << " block " << blockSize << ": " << expected[i]
+                        << " vs " << doubles[i];
+                    ASSERT_TRUE(sameBits(static_cast<float>(expected[i]), floats[i]))
+                        << "element " << i << " threads " << threads << " block " << blockSize;
+                }
+            }
+        }
+    }
+    omp_set_num_threads(savedThreads);
+}
+
+TEST(PelioMathExpression, BlockEvaluationArguments)
+{
+    PelioMathExpression expr("x + y");
+    const std::vector<float> x = {1.0f, 2.0f};
+    std::vector<float> out = {7.0f, 7.0f};
+    // Nothing to do is not an error, and touches nothing.
+    expr.evaluateBlock({x.data(), x.data()}, 0, out.data());
+    EXPECT_EQ(out[0], 7.0f);
+    EXPECT_THROW(expr.evaluateBlock({x.data()}, 2, out.data()), PelioException);
+    EXPECT_THROW(expr.evaluateBlock({x.data(), x.data()}, 2, out.data(), true, 0), PelioException);
+    expr.evaluateBlock({x.data(), x.data()}, 2, out.data());
+    EXPECT_EQ(out, (std::vector<float>{2.0f, 4.0f}));
+
+    // An expression without variables fills every element.
+    PelioMathExpression constant("2 * PI");
+    std::vector<double> filled(5, 0.0);
+    constant.evaluateBlock({}, 5, filled.data(), true, 2);
+    for (const double v : filled) {
+        EXPECT_EQ(v, 2 * 3.141592653589793);
     }
 }

@@ -2,7 +2,9 @@
 // writes one float64 result per row.
 // Usage: math_expression_eval EXPRESSION INPUT.f32 OUTPUT.f64 NAME...
 // The input holds rows of as many values as NAMEs are given, in that order.
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -55,6 +57,25 @@ int main(int argc, char** argv)
                 values[k] = data[r * width + columnOfVar[k]];
             }
             results[r] = expr.evaluate(values);
+        }
+        // The block evaluation must agree with the per-row one, so numpy checks both.
+        std::vector<std::vector<float>> varColumns(varNames.size(), std::vector<float>(rows));
+        std::vector<const float*> columnPointers;
+        for (size_t k = 0; k < varNames.size(); ++k) {
+            for (size_t r = 0; r < rows; ++r) {
+                varColumns[k][r] = data[r * width + columnOfVar[k]];
+            }
+            columnPointers.push_back(varColumns[k].data());
+        }
+        std::vector<double> blockResults(rows);
+        expr.evaluateBlock(columnPointers, static_cast<int64_t>(rows), blockResults.data());
+        for (size_t r = 0; r < rows; ++r) {
+            const bool bothNaN = std::isnan(results[r]) && std::isnan(blockResults[r]);
+            if (!bothNaN && std::memcmp(&results[r], &blockResults[r], sizeof(double)) != 0) {
+                std::cerr << "block evaluation differs at row " << r << ": " << results[r] << " vs " << blockResults[r]
+                          << "\n";
+                return 3;
+            }
         }
         std::ofstream out(argv[3], std::ios::binary);
         out.write(reinterpret_cast<const char*>(results.data()), results.size() * sizeof(double));
