@@ -3,7 +3,7 @@
 
 Each input is streamed into a temporary folder, read by our reader in a child process
 (tests/tools/hostile_input_reader), and the child's time and peak memory are reported. Asserts that
-every read stays under 1 GB and a few seconds. The label table is also read by nibabel, from the same
+every read stays under 1 GB and a few CPU seconds. The label table is also read by nibabel, from the same
 GIFTI file, and the ratio ours / nibabel is printed.
 
 Usage: hostile_inputs_misc.py [READER] [--labels N]
@@ -88,21 +88,22 @@ def write_label_gifti(path, labels):
 
 
 def run_child(reader, kind, path):
-    """Runs one read in a child and returns (seconds, peak bytes, output)."""
-    # Wait through a wrapper so that the peak belongs to this child alone.
+    """Runs one read in a child and returns (wall seconds, CPU seconds, peak bytes, output)."""
+    # Wait through a wrapper so that the peak and CPU time belong to this child alone. CPU time is what
+    # the limit checks: on a busy machine wall time says more about the neighbours than about the reader.
     code = ("import resource, subprocess, sys, time\n"
             "start = time.perf_counter()\n"
             "done = subprocess.run(sys.argv[1:], capture_output=True, text=True)\n"
             "seconds = time.perf_counter() - start\n"
-            "peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024\n"
-            "print(seconds, peak, done.returncode)\n"
+            "usage = resource.getrusage(resource.RUSAGE_CHILDREN)\n"
+            "print(seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024, done.returncode)\n"
             "print(done.stdout.strip() + done.stderr.strip())\n")
     out = subprocess.run([sys.executable, "-c", code, reader, kind, path], capture_output=True, text=True,
                          check=True).stdout.splitlines()
-    seconds, peak, returncode = out[0].split()
+    seconds, cpu, peak, returncode = out[0].split()
     if int(returncode) != 0:
         raise SystemExit(f"{kind} {path}: reader exited with {returncode}: {out[1:]}")
-    return float(seconds), int(peak), " ".join(out[1:])
+    return float(seconds), float(cpu), int(peak), " ".join(out[1:])
 
 
 def main():
@@ -121,25 +122,28 @@ def main():
     ]
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        print(f"{'input':<24}{'MB':>8}{'seconds':>10}{'peak MB':>10}  result")
+        print(f"{'input':<24}{'MB':>8}{'wall s':>10}{'CPU s':>10}{'peak MB':>10}  result")
         for kind, name, make in cases:
             path = os.path.join(tmp, name)
             make(path)
-            seconds, peak, text = run_child(args.reader, kind, path)
+            seconds, cpu, peak, text = run_child(args.reader, kind, path)
             size = os.path.getsize(path) / 1e6
-            print(f"{name:<24}{size:8.1f}{seconds:10.2f}{peak / 1e6:10.1f}  {text[:100]}")
-            if peak >= MEMORY_LIMIT_BYTES or seconds >= TIME_LIMIT_SECONDS:
+            print(f"{name:<24}{size:8.1f}{seconds:10.2f}{cpu:10.2f}{peak / 1e6:10.1f}  {text[:100]}")
+            if peak >= MEMORY_LIMIT_BYTES or cpu >= TIME_LIMIT_SECONDS:
                 failures.append(name)
             if kind == "labeltable":
                 import nibabel as nib
                 start = time.perf_counter()
+                cpu_start = time.process_time()
                 img = nib.load(path)
                 theirs = time.perf_counter() - start
+                theirs_cpu = time.process_time() - cpu_start
                 assert len(img.labeltable.labels) == args.labels
-                print(f"{'  nibabel, same file':<24}{'':8}{theirs:10.2f}{'':10}  ratio ours/nibabel {seconds / theirs:.2f}")
+                print(f"{'  nibabel, same file':<24}{'':8}{theirs:10.2f}{theirs_cpu:10.2f}{'':10}  "
+                      f"ratio ours/nibabel {seconds / theirs:.2f} wall, {cpu / theirs_cpu:.2f} CPU")
     if failures:
-        raise SystemExit("over 1 GB or " + str(TIME_LIMIT_SECONDS) + " s: " + ", ".join(failures))
-    print("all reads within 1 GB and", TIME_LIMIT_SECONDS, "s")
+        raise SystemExit("over 1 GB or " + str(TIME_LIMIT_SECONDS) + " CPU s: " + ", ".join(failures))
+    print("all reads within 1 GB and", TIME_LIMIT_SECONDS, "CPU s")
 
 
 if __name__ == "__main__":
