@@ -18,6 +18,44 @@ using namespace pelio;
 
 namespace {
 
+/// False for text holding a character that XML 1.0 cannot carry, which the XML writer leaves out.
+bool representableInXml(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF) {
+            return false;
+        }
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= text.size() || !text[i + 1].isLowSurrogate()) {
+                return false;
+            }
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool representableInXml(const PelioHierarchy::Item& item)
+{
+    if (!representableInXml(item.name)) {
+        return false;
+    }
+    for (const auto& kv : item.info.pairs) {
+        if (!representableInXml(kv.first) || !representableInXml(kv.second)) {
+            return false;
+        }
+    }
+    for (const auto& child : item.children) {
+        if (!representableInXml(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void checkAccepted(const PelioHierarchy& hierarchy)
 {
     // What we accept we must write, and read back to the same text.
@@ -37,7 +75,10 @@ void checkAccepted(const PelioHierarchy& hierarchy)
         }
         std::abort();
     }
-    if (back.writeXMLToString() != text || back.getAllNames() != hierarchy.getAllNames()) {
+    if (back.writeXMLToString() != text) {
+        std::abort();
+    }
+    if ((back.getAllNames() != hierarchy.getAllNames()) && representableInXml(hierarchy.getRoot())) {
         std::abort();
     }
     std::unique_ptr<QStandardItemModel> model(hierarchy.buildQSIModel());

@@ -1,6 +1,7 @@
 #include "PelioHttpManager.h"
 
-#include <chrono>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <QCoreApplication>
@@ -230,7 +231,9 @@ ReplyOutcome waitForReply(QNetworkReply& reply, QEventLoop& eventLoop, const Pel
         connectTimer.start(request.m_connectTimeoutMilliseconds);
     }
     if (request.m_deadlineMilliseconds > 0) {
-        deadlineTimer.start(std::chrono::milliseconds(request.m_deadlineMilliseconds));
+        // Timers count in int milliseconds; anything longer is as good as none.
+        deadlineTimer.start(
+            static_cast<int>(std::min<int64_t>(request.m_deadlineMilliseconds, std::numeric_limits<int>::max())));
     }
     while (!reply.isFinished()) {
         eventLoop.exec(QEventLoop::AllEvents);
