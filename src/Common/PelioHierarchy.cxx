@@ -120,6 +120,29 @@ void PelioHierarchy::clear()
     m_root = Item();
     m_allNames.clear();
     m_allNames.insert(AString());
+    m_placement.clear();
+}
+
+PelioHierarchy::Item* PelioHierarchy::findItem(const AString& name)
+{
+    std::vector<std::size_t> path;
+    AString current = name;
+    while (!current.isEmpty()) {
+        const auto iter = m_placement.find(current);
+        if ((iter == m_placement.end()) || (path.size() > m_placement.size())) {
+            return nullptr;
+        }
+        path.push_back(iter->second.second);
+        current = iter->second.first;
+    }
+    Item* item = &m_root;
+    for (auto index = path.rbegin(); index != path.rend(); ++index) {
+        if (*index >= item->children.size()) {
+            return nullptr;
+        }
+        item = &item->children[*index];
+    }
+    return (item->name == name) ? item : nullptr;
 }
 
 bool PelioHierarchy::addItem(const Item& item, AString parentName, OrderedKVStore** infoOut)
@@ -130,10 +153,16 @@ bool PelioHierarchy::addItem(const Item& item, AString parentName, OrderedKVStor
     if (m_allNames.find(parentName) == m_allNames.end()) {
         return false;
     }
-    if (!m_root.add(item, parentName, infoOut)) {
+    Item* parent = findItem(parentName);
+    if (parent == nullptr) {
         return false;
     }
+    parent->children.push_back(item);
+    if (infoOut != nullptr) {
+        *infoOut = &parent->children.back().info;
+    }
     m_allNames.insert(item.name);
+    m_placement[item.name] = std::make_pair(parentName, parent->children.size() - 1);
     return true;
 }
 
@@ -215,6 +244,10 @@ void PelioHierarchy::readXML(QXmlStreamReader& xml)
             if (rootClosed) {
                 throw PelioException("found Item tag after closing root tag in hierarchy XML");
             }
+            if (static_cast<int>(parentNames.size()) > MAXIMUM_DEPTH) {
+                throw PelioException("hierarchy XML items are nested more than " + AString::number(MAXIMUM_DEPTH) +
+                                     " levels deep");
+            }
             Item item;
             item.name = xml.attributes().value("Name").toString();
             OrderedKVStore* store = nullptr;
@@ -263,10 +296,15 @@ QJsonArray writeJsonHelper(const PelioHierarchy::Item& item)
     return array;
 }
 
-void recurseJsonArrayish(PelioHierarchy& hierarchy, const QJsonValue& value, const AString& parentName);
+void recurseJsonArrayish(PelioHierarchy& hierarchy, const QJsonValue& value, const AString& parentName,
+                         const int depth);
 
-void handleJsonChild(PelioHierarchy& hierarchy, const QJsonObject& object, const AString& parentName)
+void handleJsonChild(PelioHierarchy& hierarchy, const QJsonObject& object, const AString& parentName, const int depth)
 {
+    if (depth > PelioHierarchy::MAXIMUM_DEPTH) {
+        throw PelioException("hierarchy json items are nested more than " +
+                             AString::number(PelioHierarchy::MAXIMUM_DEPTH) + " levels deep");
+    }
     const QJsonValue nameValue = object.value("name");
     const AString name = nameValue.isString() ? nameValue.toString() : QString();
     if (name.isEmpty()) {
@@ -303,19 +341,19 @@ void handleJsonChild(PelioHierarchy& hierarchy, const QJsonObject& object, const
         throw PelioException("failed to add hierarchy item '" + name + "', check whether all 'name's are unique");
     }
     if (object.contains("children")) {
-        recurseJsonArrayish(hierarchy, object.value("children"), name);
+        recurseJsonArrayish(hierarchy, object.value("children"), name, depth + 1);
     }
 }
 
-void recurseJsonArrayish(PelioHierarchy& hierarchy, const QJsonValue& value, const AString& parentName)
+void recurseJsonArrayish(PelioHierarchy& hierarchy, const QJsonValue& value, const AString& parentName, const int depth)
 {
     if (value.isArray()) {
         const QJsonArray array = value.toArray();
         for (const QJsonValue& element : array) {
-            handleJsonChild(hierarchy, element.toObject(), parentName);
+            handleJsonChild(hierarchy, element.toObject(), parentName, depth);
         }
     } else {
-        handleJsonChild(hierarchy, value.toObject(), parentName);
+        handleJsonChild(hierarchy, value.toObject(), parentName, depth);
     }
 }
 
@@ -336,7 +374,7 @@ void PelioHierarchy::readJsonFile(const AString& fileName)
         value = document.object();
     }
     clear();
-    recurseJsonArrayish(*this, value, AString());
+    recurseJsonArrayish(*this, value, AString(), 1);
 }
 
 void PelioHierarchy::writeJsonFile(const AString& fileName) const

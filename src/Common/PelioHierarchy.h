@@ -41,6 +41,9 @@ public:
         void QSIModelHelper(QStandardItem* parent) const;
     };
 
+    /// Deepest nesting of items the readers accept; deeper documents are refused, not recursed into.
+    static constexpr int MAXIMUM_DEPTH = 256;
+
     PelioHierarchy();
 
     void clear();
@@ -66,8 +69,13 @@ public:
     QStandardItemModel* buildQSIModel() const;
 
 private:
+    Item* findItem(const AString& name);
+
     Item m_root;
     std::set<AString> m_allNames;
+    /// Parent name and position among its siblings of every registered item, so that an item is found
+    /// by walking up from it rather than by searching the whole tree.
+    std::map<AString, std::pair<AString, std::size_t>> m_placement;
 };
 
 } // namespace pelio

@@ -1,5 +1,7 @@
 #include "PelioHttpManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <QCoreApplication>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrlQuery>
 #ifndef QT_NO_SSL
 #include <QSslConfiguration>
@@ -125,6 +128,136 @@ void failWithoutReply(const PelioHttpRequest& request, PelioHttpResponse& respon
     PelioLogWarning(message);
 }
 
+struct ReplyOutcome
+{
+    /// Why the transfer is not to be trusted; empty when nothing went wrong on our side.
+    AString m_failure;
+};
+
+/// Body length the server announced, or -1. Not comparable once the body has been decoded.
+int64_t announcedBodyLength(const QNetworkReply& reply)
+{
+    if (!reply.hasRawHeader("Content-Length")) {
+        return -1;
+    }
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && (encoding != "identity")) {
+        return -1;
+    }
+    bool valid = false;
+    const qlonglong length = reply.rawHeader("Content-Length").trimmed().toLongLong(&valid);
+    return (valid && (length >= 0)) ? length : -1;
+}
+
+bool statusCarriesBody(const HttpMethod method, const int status)
+{
+    return (method != HEAD) && (status >= 200) && (status != 204) && (status != 304);
+}
+
+/// Runs the local event loop until the reply ends, collecting its body as it arrives. Ends the
+/// transfer early, with the reason in the outcome, when it cannot connect in time, outlives its
+/// deadline or brings more than the request accepts.
+ReplyOutcome waitForReply(QNetworkReply& reply, QEventLoop& eventLoop, const PelioHttpRequest& request,
+                          std::vector<char>& body)
+{
+    ReplyOutcome outcome;
+    body.clear();
+    int64_t received = 0;
+    const int64_t maximumBytes = request.m_maximumBodyBytes;
+
+    auto fail = [&outcome, &reply](const AString& message) {
+        if (outcome.m_failure.isEmpty()) {
+            outcome.m_failure = message;
+        }
+        if (!reply.isFinished()) {
+            reply.abort();
+        }
+    };
+
+    auto tooLarge = [&fail, &body, maximumBytes]() {
+        body.clear();
+        body.shrink_to_fit();
+        fail("HTTP response body is larger than the limit of " + QString::number(maximumBytes) + " bytes");
+    };
+
+    QTimer connectTimer;
+    connectTimer.setSingleShot(true);
+    QTimer deadlineTimer;
+    deadlineTimer.setSingleShot(true);
+    auto markConnected = [&connectTimer]() { connectTimer.stop(); };
+
+    auto drain = [&reply, &body, &received, &tooLarge, maximumBytes]() {
+        const QByteArray bytes = reply.readAll();
+        if (bytes.isEmpty()) {
+            return;
+        }
+        received += bytes.size();
+        if ((maximumBytes > 0) && (received > maximumBytes)) {
+            tooLarge();
+            return;
+        }
+        body.insert(body.end(), bytes.constData(), bytes.constData() + bytes.size());
+    };
+
+    // Its connections end with it, before the locals they refer to.
+    QObject context;
+    QObject::connect(&connectTimer, &QTimer::timeout, &context, [&fail, &request]() {
+        fail("HTTP request could not reach the server within " + QString::number(request.m_connectTimeoutMilliseconds) +
+             " milliseconds");
+    });
+    QObject::connect(&reply, &QNetworkReply::requestSent, &context, markConnected);
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &context, markConnected);
+    QObject::connect(&reply, &QNetworkReply::uploadProgress, &context, [&markConnected](qint64 sent, qint64) {
+        if (sent > 0) {
+            markConnected();
+        }
+    });
+    QObject::connect(&deadlineTimer, &QTimer::timeout, &context, [&fail, &request]() {
+        fail("HTTP request did not finish within its deadline of " + QString::number(request.m_deadlineMilliseconds) +
+             " milliseconds");
+    });
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &context, [&reply, &request, &tooLarge, maximumBytes]() {
+        // Refused at the headers so that nothing of an announced oversize body is read.
+        const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if ((maximumBytes > 0) && status.isValid() && statusCarriesBody(request.m_method, status.toInt()) &&
+            (announcedBodyLength(reply) > maximumBytes)) {
+            tooLarge();
+        }
+    });
+    QObject::connect(&reply, &QNetworkReply::readyRead, &context, drain);
+    QObject::connect(&reply, &QNetworkReply::finished, &eventLoop, &QEventLoop::quit);
+
+    if (request.m_connectTimeoutMilliseconds > 0) {
+        connectTimer.start(request.m_connectTimeoutMilliseconds);
+    }
+    if (request.m_deadlineMilliseconds > 0) {
+        // Timers count in int milliseconds; anything longer is as good as none.
+        deadlineTimer.start(
+            static_cast<int>(std::min<int64_t>(request.m_deadlineMilliseconds, std::numeric_limits<int>::max())));
+    }
+    while (!reply.isFinished()) {
+        eventLoop.exec(QEventLoop::AllEvents);
+    }
+    connectTimer.stop();
+    deadlineTimer.stop();
+    if (outcome.m_failure.isEmpty()) {
+        drain();
+    }
+    if (!outcome.m_failure.isEmpty()) {
+        return outcome;
+    }
+
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && statusCarriesBody(request.m_method, status.toInt())) {
+        const int64_t announced = announcedBodyLength(reply);
+        if ((announced >= 0) && (received < announced)) {
+            outcome.m_failure = "HTTP response body ended after " + QString::number(received) + " of the " +
+                                QString::number(announced) + " bytes announced";
+        }
+    }
+    return outcome;
+}
+
 } // namespace
 
 PelioHttpManager::PelioHttpManager() : QObject(nullptr), m_networkAccessManager(nullptr)
@@ -216,6 +349,15 @@ void PelioHttpManager::httpRequest(const PelioHttpRequest& request, PelioHttpRes
 {
     performRequest(request, response, true);
     if (!(response.m_responseCode == 302 && response.m_redirectionUrlValid)) {
+        return;
+    }
+
+    // A server must not steer the client onto local files or other protocols.
+    const QString scheme = response.m_redirectionUrl.scheme().toLower();
+    if ((scheme != "http") && (scheme != "https")) {
+        response.m_errorMessage = "Refused redirection from " + maskedUrl(request.m_url) + " to " +
+                                  urlText(response.m_redirectionUrl) + ": only http and https are followed";
+        PelioLogWarning(response.m_errorMessage);
         return;
     }
 
@@ -381,10 +523,7 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
         return;
     }
 
-    QObject::connect(reply, &QNetworkReply::finished, &eventLoop, &QEventLoop::quit);
-    while (!reply->isFinished()) {
-        eventLoop.exec(QEventLoop::AllEvents);
-    }
+    const ReplyOutcome outcome = waitForReply(*reply, eventLoop, request, response.m_body);
 
     response.m_method = request.m_method;
     response.m_ok = false;
@@ -400,7 +539,8 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
         response.m_responseCodeValid = true;
     }
     if (response.m_responseCode == 200) {
-        response.m_ok = true;
+        // A cut or cancelled transfer may still carry the status of its first line.
+        response.m_ok = outcome.m_failure.isEmpty() && (reply->error() == QNetworkReply::NoError);
     } else {
         const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
         if (target.isValid()) {
@@ -411,16 +551,18 @@ void PelioHttpManager::performRequest(const PelioHttpRequest& request, PelioHttp
 
     getHeaders(*reply, response.m_headers);
 
-    if (response.m_responseCode != 200) {
+    if (!response.m_ok) {
         logHeadersFromRequest(networkRequest, request);
         logHeadersFromReply(*reply, request, response);
-        response.m_errorMessage =
-            "QNetworkReply::NetworkError Code=" + QString::number(static_cast<int>(reply->error())) +
-            ", Error=" + masked(reply->errorString()) + "\nURL=" + urlText(networkRequest.url());
+        if (!outcome.m_failure.isEmpty()) {
+            response.m_errorMessage = outcome.m_failure + "\nURL=" + urlText(networkRequest.url());
+            PelioLogWarning(response.m_errorMessage);
+        } else {
+            response.m_errorMessage =
+                "QNetworkReply::NetworkError Code=" + QString::number(static_cast<int>(reply->error())) +
+                ", Error=" + masked(reply->errorString()) + "\nURL=" + urlText(networkRequest.url());
+        }
     }
-
-    const QByteArray bytes = reply->readAll();
-    response.m_body.assign(bytes.constData(), bytes.constData() + bytes.size());
 
     delete reply;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GiftiLabelTable.h"
 #include "PelioLogger.h"
 
 using namespace pelio;
@@ -75,9 +76,13 @@ GiftiLabel::GiftiLabel(const GiftiLabel& gl) : PelioObject(gl), TracksModificati
 GiftiLabel& GiftiLabel::operator=(const GiftiLabel& gl)
 {
     if (this != &gl) {
+        const AString oldName = m_name;
         PelioObject::operator=(gl);
         initializeMembersGiftiLabel();
         copyHelper(gl);
+        if ((m_labelTable != nullptr) && (m_name != oldName)) {
+            m_labelTable->labelRenamed(this, oldName);
+        }
     }
     return *this;
 }
@@ -172,7 +177,11 @@ void GiftiLabel::setKey(const int32_t key)
 
 void GiftiLabel::setName(const AString& name)
 {
+    const AString oldName = m_name;
     setNamePrivate(name);
+    if ((m_labelTable != nullptr) && (m_name != oldName)) {
+        m_labelTable->labelRenamed(this, oldName);
+    }
     setModified();
 }
 

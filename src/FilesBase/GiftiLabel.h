@@ -9,6 +9,7 @@
 
 namespace pelio {
 
+class GiftiLabelTable;
 class GroupAndNameHierarchyItem;
 
 /// One entry of a label table: key, name, RGBA colour (0 to 1), a location, a scratch count and the
@@ -98,6 +99,11 @@ private:
     float m_z = 0.0f;
     int32_t m_count = 0;
     GroupAndNameHierarchyItem* m_groupNameSelectionItem = nullptr;
+    /// Table holding this label, told of every name change so that it can find labels by name quickly.
+    /// Never copied: a copy belongs to no table.
+    const GiftiLabelTable* m_labelTable = nullptr;
+
+    friend class GiftiLabelTable;
 };
 
 } // namespace pelio

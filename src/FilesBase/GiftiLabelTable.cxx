@@ -66,9 +66,59 @@ void GiftiLabelTable::copyHelperGiftiLabelTable(const GiftiLabelTable& glt)
 void GiftiLabelTable::deleteAllLabels() const
 {
     for (auto& kl : m_labelsMap) {
+        kl.second->m_labelTable = nullptr;
         delete kl.second;
     }
     m_labelsMap.clear();
+    m_nameIndex.clear();
+}
+
+void GiftiLabelTable::insertIntoMap(const int32_t key, GiftiLabel* label) const
+{
+    if (!m_labelsMap.insert(std::make_pair(key, label)).second) {
+        delete label;
+        return;
+    }
+    label->m_labelTable = this;
+    m_nameIndex[label->getName()].insert(key);
+}
+
+GiftiLabelTable::LabelMap::iterator GiftiLabelTable::eraseFromMap(LabelMap::iterator iter, const bool deleteLabel) const
+{
+    GiftiLabel* label = iter->second;
+    const auto names = m_nameIndex.find(label->getName());
+    if (names != m_nameIndex.end()) {
+        names->second.erase(iter->first);
+        if (names->second.empty()) {
+            m_nameIndex.erase(names);
+        }
+    }
+    label->m_labelTable = nullptr;
+    if (deleteLabel) {
+        delete label;
+    }
+    return m_labelsMap.erase(iter);
+}
+
+void GiftiLabelTable::labelRenamed(const GiftiLabel* label, const AString& oldName) const
+{
+    // The label's own key normally is its key here; a label re-keyed behind the table's back is searched for.
+    auto iter = m_labelsMap.find(label->getKey());
+    if ((iter == m_labelsMap.end()) || (iter->second != label)) {
+        iter = std::find_if(m_labelsMap.begin(), m_labelsMap.end(),
+                            [label](const LabelMap::value_type& kl) { return kl.second == label; });
+        if (iter == m_labelsMap.end()) {
+            return;
+        }
+    }
+    const auto names = m_nameIndex.find(oldName);
+    if (names != m_nameIndex.end()) {
+        names->second.erase(iter->first);
+        if (names->second.empty()) {
+            m_nameIndex.erase(names);
+        }
+    }
+    m_nameIndex[label->getName()].insert(iter->first);
 }
 
 void GiftiLabelTable::clear()
@@ -143,7 +193,7 @@ int32_t GiftiLabelTable::addLabelPrivate(const GiftiLabel* glIn, const bool erro
         PelioLogWarning("conflicting key value for label '" + name + "' reassigned to key " + AString::number(newKey));
         GiftiLabel* gl = new GiftiLabel(*glIn);
         gl->setKey(newKey);
-        m_labelsMap.insert(std::make_pair(newKey, gl));
+        insertIntoMap(newKey, gl);
         return newKey;
     }
 
@@ -158,7 +208,7 @@ int32_t GiftiLabelTable::addLabelPrivate(const GiftiLabel* glIn, const bool erro
         iter->second->setColor(rgba);
         return key;
     }
-    m_labelsMap.insert(std::make_pair(key, new GiftiLabel(*glIn)));
+    insertIntoMap(key, new GiftiLabel(*glIn));
     return key;
 }
 
@@ -204,10 +254,9 @@ void GiftiLabelTable::insertLabel(const GiftiLabel* labelIn)
     }
     auto iter = m_labelsMap.find(key);
     if (iter != m_labelsMap.end()) {
-        delete iter->second;
-        m_labelsMap.erase(iter);
+        eraseFromMap(iter, true);
     }
-    m_labelsMap.insert(std::make_pair(key, label));
+    insertIntoMap(key, label);
     setModified();
 }
 
@@ -276,8 +325,7 @@ void GiftiLabelTable::deleteLabel(const int32_t key)
     }
     auto iter = m_labelsMap.find(key);
     if (iter != m_labelsMap.end()) {
-        delete iter->second;
-        m_labelsMap.erase(iter);
+        eraseFromMap(iter, true);
         setModified();
     }
 }
@@ -293,8 +341,7 @@ void GiftiLabelTable::deleteLabel(const GiftiLabel* label)
     // Only a label that this table holds is removed; any other pointer is left alone.
     for (auto iter = m_labelsMap.begin(); iter != m_labelsMap.end(); ++iter) {
         if (iter->second == label) {
-            delete iter->second;
-            m_labelsMap.erase(iter);
+            eraseFromMap(iter, true);
             setModified();
             return;
         }
@@ -307,8 +354,7 @@ void GiftiLabelTable::deleteUnusedLabels(const std::set<int32_t>& usedLabelKeys)
     for (auto iter = m_labelsMap.begin(); iter != m_labelsMap.end();) {
         const int32_t key = iter->first;
         if ((key != unassignedKey) && (usedLabelKeys.find(key) == usedLabelKeys.end())) {
-            delete iter->second;
-            iter = m_labelsMap.erase(iter);
+            iter = eraseFromMap(iter, true);
         } else {
             ++iter;
         }
@@ -322,8 +368,7 @@ void GiftiLabelTable::removeLabelsWithZeroCounts()
     bool removed = false;
     for (auto iter = m_labelsMap.begin(); iter != m_labelsMap.end();) {
         if ((iter->first != unassignedKey) && (iter->second->getCount() < 1)) {
-            delete iter->second;
-            iter = m_labelsMap.erase(iter);
+            iter = eraseFromMap(iter, true);
             removed = true;
         } else {
             ++iter;
@@ -391,9 +436,9 @@ void GiftiLabelTable::changeLabelKey(const int32_t currentKey, const int32_t new
     }
     auto iter = m_labelsMap.find(currentKey);
     GiftiLabel* label = iter->second;
-    m_labelsMap.erase(iter);
+    eraseFromMap(iter, false);
     label->setKey(newKey);
-    m_labelsMap.insert(std::make_pair(newKey, label));
+    insertIntoMap(newKey, label);
 }
 
 int32_t GiftiLabelTable::getUnassignedLabelKey() const
@@ -452,12 +497,12 @@ GiftiLabel* GiftiLabelTable::getLabel(const int32_t key)
 
 const GiftiLabel* GiftiLabelTable::getLabel(const AString& labelName) const
 {
-    for (const auto& kl : m_labelsMap) {
-        if (kl.second->getName() == labelName) {
-            return kl.second;
-        }
+    const auto names = m_nameIndex.find(labelName);
+    if ((names == m_nameIndex.end()) || names->second.empty()) {
+        return nullptr;
     }
-    return nullptr;
+    const auto iter = m_labelsMap.find(*names->second.begin());
+    return (iter != m_labelsMap.end()) ? iter->second : nullptr;
 }
 
 GiftiLabel* GiftiLabelTable::getLabel(const AString& labelName)

@@ -104,7 +104,16 @@ private:
     int32_t addLabelPrivate(const GiftiLabel* glIn, const bool errorOnLabelConflict) const;
     void issueLabelKeyZeroWarning(const AString& name) const;
 
+    // Every change of m_labelsMap goes through these so that the name index stays exact.
+    void insertIntoMap(const int32_t key, GiftiLabel* label) const;
+    LabelMap::iterator eraseFromMap(LabelMap::iterator iter, const bool deleteLabel) const;
+    void labelRenamed(const GiftiLabel* label, const AString& oldName) const;
+
+    friend class GiftiLabel;
+
     mutable LabelMap m_labelsMap;
+    /// Keys of the labels with each name; a lookup by name takes the smallest, as a scan in key order would.
+    mutable std::map<AString, std::set<int32_t>> m_nameIndex;
     bool m_modifiedFlag = false;
     PelioForwardHelper<PelioHierarchy> m_hierarchy;
 };

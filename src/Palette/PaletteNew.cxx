@@ -31,6 +31,12 @@ PaletteNew::PaletteRange::PaletteRange(std::vector<ScalarColor> points) : m_poin
         throw PelioException(kUnsortedRangeMessage);
     }
     const int32_t numPoints = static_cast<int32_t>(m_points.size());
+    // NaN compares false both ways and so would slip through the order check below.
+    for (const ScalarColor& point : m_points) {
+        if (!std::isfinite(point.scalar)) {
+            throw PelioException("palette range scalar " + AString::number(point.scalar) + " is not a finite number");
+        }
+    }
     for (int32_t i = 1; i < numPoints; ++i) {
         if (m_points[i - 1].scalar >= m_points[i].scalar) {
             throw PelioException(kUnsortedRangeMessage);

@@ -107,6 +107,8 @@ void SceneXmlStreamReader::readScene(QXmlStreamReader& xmlReader, Scene* scene, 
     m_scene = scene;
     m_sceneFileName = sceneFileName;
     m_nestingDepth = 0;
+    m_sceneStartOffset = xmlReader.characterOffset();
+    m_claimedElements = 0;
 
     if (xmlReader.name() != ELEMENT_SCENE) {
         xmlReader.raiseError("Element should be \"" + ELEMENT_SCENE + "\" but is \"" + xmlReader.name().toString() +
@@ -342,7 +344,8 @@ SceneObjectArray* SceneXmlStreamReader::readSceneObjectArray(QXmlStreamReader& x
     if (xmlReader.hasError()) {
         return nullptr;
     }
-    if ((static_cast<int64_t>(length) * MINIMUM_ELEMENT_CHARACTERS) > xmlReader.characterOffset()) {
+    m_claimedElements += length;
+    if ((m_claimedElements * MINIMUM_ELEMENT_CHARACTERS) > (xmlReader.characterOffset() - m_sceneStartOffset)) {
         xmlReader.raiseError("Length=" + lengthText + " is larger than the document can hold on " +
                              ELEMENT_OBJECT_ARRAY);
         return nullptr;

@@ -38,6 +38,10 @@ private:
     AString m_sceneFileName;
     Scene* m_scene = nullptr;
     int32_t m_nestingDepth = 0;
+    /// Where this scene's text starts, and the array elements claimed by "Length" so far in it: all of
+    /// them together must fit in the scene's own text, so that many arrays cannot each claim the most.
+    int64_t m_sceneStartOffset = 0;
+    int64_t m_claimedElements = 0;
 };
 
 } // namespace pelio

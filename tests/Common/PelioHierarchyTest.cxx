@@ -188,3 +188,102 @@ TEST(PelioHierarchy, ItemModel)
     EXPECT_EQ(model->item(0)->child(0)->child(0)->text(), QString("V1"));
     EXPECT_EQ(model->item(1)->text(), QString("Subcortex"));
 }
+
+namespace {
+
+/// XML of a chain of items, each the only child of the one before.
+QString chainXml(const int depth)
+{
+    QString text = "<PelioHierarchy Version=\"1\">";
+    for (int i = 0; i < depth; ++i) {
+        text += "<Item Name=\"n" + QString::number(i) + "\">";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "</Item>";
+    }
+    return text + "</PelioHierarchy>";
+}
+
+QString chainJson(const int depth)
+{
+    QString text;
+    for (int i = 0; i < depth; ++i) {
+        text += "{\"name\": \"n" + QString::number(i) + "\", \"children\": [";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(PelioHierarchy, NestingIsBoundedInBothForms)
+{
+    const int limit = PelioHierarchy::MAXIMUM_DEPTH;
+    PelioHierarchy h;
+    h.readXML(chainXml(limit));
+    EXPECT_EQ(h.getAllNames().size(), static_cast<size_t>(limit));
+    // The deepest item still takes children, found without a search of the tree.
+    const PelioHierarchy copy = h;
+    PelioHierarchy copied = copy;
+    EXPECT_TRUE(copied.addItem(makeItem("leaf"), "n" + QString::number(limit - 1)));
+    EXPECT_EQ(h.writeXMLToString(), copy.writeXMLToString());
+
+    for (const int depth : {limit + 1, 20000}) {
+        SCOPED_TRACE(depth);
+        try {
+            h.readXML(chainXml(depth));
+            FAIL();
+        } catch (const PelioException& e) {
+            EXPECT_EQ(e.whatString(), "hierarchy XML items are nested more than 256 levels deep");
+        }
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chain.json");
+    for (const int depth : {limit, limit + 1}) {
+        SCOPED_TRACE(depth);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(chainJson(depth).toUtf8());
+        file.close();
+        PelioHierarchy j;
+        if (depth <= limit) {
+            j.readJsonFile(path);
+            EXPECT_EQ(j.getAllNames().size(), static_cast<size_t>(depth));
+        } else {
+            EXPECT_THROW(j.readJsonFile(path), PelioException);
+        }
+    }
+}
+
+TEST(PelioHierarchy, ItemsFoundByNameAfterCopiesAndClears)
+{
+    // Wide and deep at once: every item is placed under the one its name points to.
+    PelioHierarchy h;
+    for (int i = 0; i < 300; ++i) {
+        const QString parent = (i == 0) ? QString() : "i" + QString::number((i - 1) / 3);
+        ASSERT_TRUE(h.addItem(makeItem("i" + QString::number(i)), parent)) << i;
+    }
+    PelioHierarchy other;
+    other = h;
+    ASSERT_TRUE(other.addItem(makeItem("extra"), "i299"));
+    EXPECT_FALSE(h.getAllNames().count("extra"));
+    const PelioHierarchy::Item* item = &other.getRoot();
+    for (const int index : {0, 2, 2, 2}) { // i0 -> i3 -> i12 -> i39
+        ASSERT_LT(static_cast<size_t>(index), item->children.size());
+        item = &item->children[index];
+    }
+    EXPECT_EQ(item->name, "i39");
+    ASSERT_EQ(item->children.size(), 3u);
+    EXPECT_EQ(item->children[2].name, "i120");
+
+    PelioHierarchy back;
+    back.readXML(other.writeXMLToString());
+    EXPECT_EQ(dump(back), dump(other));
+
+    other.clear();
+    EXPECT_FALSE(other.addItem(makeItem("x"), "i0"));
+    EXPECT_TRUE(other.addItem(makeItem("i0"), ""));
+}

@@ -8,6 +8,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "LogManager.h"
 #include "PelioHttpManager.h"
@@ -460,4 +468,209 @@ TEST_F(PelioHttpManagerTest, MethodDisplayNames)
     EXPECT_EQ(PelioHttpManager::methodDisplayName(POST_FILE), AString("POST FILE"));
     EXPECT_EQ(PelioHttpManager::methodDisplayName(HEAD), AString("HEAD"));
     EXPECT_EQ(PelioHttpManager::methodDisplayName(static_cast<HttpMethod>(7)), AString("Unknown"));
+}
+
+namespace {
+
+/// A loopback server whose handler writes whatever raw bytes it likes, when it likes, once the request
+/// headers have arrived: for servers that stall, trickle, lie about lengths or send too much.
+class RawLoopbackServer
+{
+public:
+    using Handler = std::function<void(QTcpSocket*)>;
+
+    explicit RawLoopbackServer(Handler handler) : m_handler(std::move(handler))
+    {
+        ensureApplication();
+        if (!m_server.listen(QHostAddress::LocalHost, 0)) {
+            ADD_FAILURE() << "cannot listen on 127.0.0.1";
+        }
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this]() {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer]() {
+                    const bool complete = buffer->contains("\r\n\r\n");
+                    buffer->append(socket->readAll());
+                    if (!complete && buffer->contains("\r\n\r\n")) {
+                        m_handler(socket);
+                    }
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QString url(const QString& path) const
+    {
+        return QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+    Handler m_handler;
+};
+
+/// Writes a chunk every few milliseconds until the client goes or the count runs out.
+void trickle(QTcpSocket* socket, const QByteArray& chunk, int count)
+{
+    auto* timer = new QTimer(socket);
+    auto left = std::make_shared<int>(count);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, chunk, left]() {
+        if ((*left)-- <= 0 || socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        socket->write(chunk);
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+TEST_F(PelioHttpManagerTest, SlowServersEndAtTheDeadline)
+{
+    struct Case
+    {
+        const char* label;
+        RawLoopbackServer::Handler handler;
+    };
+    const Case cases[] = {
+        {"silent", [](QTcpSocket*) {}},
+        {"trickling body",
+         [](QTcpSocket* socket) {
+             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+             trickle(socket, "x", 1000);
+         }},
+        {"trickling headers",
+         [](QTcpSocket* socket) {
+             socket->write("HTTP/1.1 200 OK\r\n");
+             trickle(socket, "X-Slow: 1\r\n", 1000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RawLoopbackServer server(c.handler);
+        PelioHttpRequest req = getRequest(server.url("/slow"));
+        req.m_deadlineMilliseconds = 400;
+        PelioHttpResponse resp;
+        PelioHttpManager::httpRequest(req, resp);
+        EXPECT_FALSE(resp.m_ok);
+        EXPECT_TRUE(
+            resp.m_errorMessage.startsWith("HTTP request did not finish within its deadline of 400 milliseconds"))
+            << resp.m_errorMessage.toStdString();
+        EXPECT_TRUE(resp.m_errorMessage.contains("URL=" + server.url("/slow")));
+    }
+}
+
+TEST_F(PelioHttpManagerTest, UnansweredConnectEndsAtTheConnectTimeout)
+{
+    // A listener whose accept queue is full leaves further connection attempts unanswered.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        fillers.push_back(filler);
+    }
+    QThread::msleep(100);
+
+    PelioHttpRequest req = getRequest(QString("http://127.0.0.1:%1/x").arg(ntohs(address.sin_port)));
+    req.m_connectTimeoutMilliseconds = 300;
+    req.m_deadlineMilliseconds = 20000;
+    PelioHttpResponse resp;
+    PelioHttpManager::httpRequest(req, resp);
+    EXPECT_FALSE(resp.m_ok);
+    EXPECT_EQ(resp.m_responseCode, -1);
+    EXPECT_TRUE(resp.m_errorMessage.startsWith("HTTP request could not reach the server within 300 milliseconds"))
+        << resp.m_errorMessage.toStdString();
+
+    for (const int filler : fillers) {
+        ::close(filler);
+    }
+    ::close(listener);
+}
+
+TEST_F(PelioHttpManagerTest, BodiesOverTheLimitFail)
+{
+    const QByteArray big(64 * 1024, 'b');
+    struct Case
+    {
+        const char* label;
+        QByteArray head;
+    };
+    const Case cases[] = {
+        {"announced", "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(big.size()) + "\r\n\r\n"},
+        {"unannounced", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RawLoopbackServer server([&c, &big](QTcpSocket* socket) {
+            socket->write(c.head + big);
+            socket->disconnectFromHost();
+        });
+        PelioHttpRequest req = getRequest(server.url("/big"));
+        req.m_maximumBodyBytes = 1000;
+        PelioHttpResponse resp;
+        PelioHttpManager::httpRequest(req, resp);
+        EXPECT_FALSE(resp.m_ok);
+        EXPECT_TRUE(resp.m_body.empty());
+        EXPECT_TRUE(resp.m_errorMessage.startsWith("HTTP response body is larger than the limit of 1000 bytes"))
+            << resp.m_errorMessage.toStdString();
+    }
+
+    // At the limit exactly is still fine.
+    RawLoopbackServer exact([](QTcpSocket* socket) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(1000, 'e'));
+        socket->disconnectFromHost();
+    });
+    PelioHttpRequest req = getRequest(exact.url("/exact"));
+    req.m_maximumBodyBytes = 1000;
+    PelioHttpResponse resp;
+    PelioHttpManager::httpRequest(req, resp);
+    EXPECT_TRUE(resp.m_ok) << resp.m_errorMessage.toStdString();
+    EXPECT_EQ(resp.m_body.size(), 1000u);
+}
+
+TEST_F(PelioHttpManagerTest, BodyCutShortIsAnError)
+{
+    RawLoopbackServer server([](QTcpSocket* socket) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n0123456789");
+        socket->disconnectFromHost();
+    });
+    PelioHttpResponse resp;
+    PelioHttpManager::httpRequest(getRequest(server.url("/cut")), resp);
+    EXPECT_FALSE(resp.m_ok);
+    EXPECT_EQ(resp.m_responseCode, 200);
+    EXPECT_FALSE(resp.m_errorMessage.isEmpty());
+}
+
+TEST_F(PelioHttpManagerTest, RedirectToAnotherSchemeIsRefused)
+{
+    QTemporaryFile local;
+    ASSERT_TRUE(local.open());
+    local.write("local secret");
+    local.close();
+    const QByteArray target = QUrl::fromLocalFile(local.fileName()).toEncoded();
+    LoopbackServer server([&target](const ReceivedRequest&) {
+        Reply r;
+        r.status = 302;
+        r.headers = {{"Location", target}};
+        return r;
+    });
+    PelioHttpResponse resp;
+    PelioHttpManager::httpRequest(getRequest(server.url("/to-file")), resp);
+    EXPECT_FALSE(resp.m_ok);
+    EXPECT_EQ(resp.m_responseCode, 302);
+    EXPECT_EQ(std::string(resp.m_body.begin(), resp.m_body.end()).find("secret"), std::string::npos);
+    EXPECT_TRUE(resp.m_errorMessage.startsWith("Refused redirection from " + server.url("/to-file") + " to file:"))
+        << resp.m_errorMessage.toStdString();
+    EXPECT_EQ(server.received.size(), 1u);
 }

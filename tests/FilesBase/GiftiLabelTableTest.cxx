@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include <QFile>
@@ -369,4 +370,88 @@ TEST(GiftiLabelTable, FormattedTextAndExport)
     EXPECT_FALSE(r.hasError());
     EXPECT_EQ(values, (std::vector<QString>{"???", "0", "0", "0", "A&B", "255", "254", "127"}));
     EXPECT_THROW(c.exportToPelio5ColorFile(dir.filePath("no/such/dir/x.xml")), GiftiException);
+}
+
+TEST(GiftiLabelTable, NameLookupsFollowEveryChange)
+{
+    // Reference: the label a scan in key order meets first.
+    const auto expectLookupsAsScan = [](const GiftiLabelTable& t, const std::vector<AString>& names) {
+        std::map<int32_t, AString> all;
+        t.getKeysAndNames(all);
+        for (const AString& name : names) {
+            int32_t expected = GiftiLabel::s_invalidLabelKey;
+            for (const auto& kn : all) {
+                if (kn.second == name) {
+                    expected = kn.first;
+                    break;
+                }
+            }
+            EXPECT_EQ(t.getLabelKeyFromName(name), expected) << name.toStdString();
+            const GiftiLabel* label = t.getLabel(name);
+            EXPECT_EQ(label, (expected == GiftiLabel::s_invalidLabelKey) ? nullptr : t.getLabel(expected));
+        }
+    };
+    const std::vector<AString> names = {"???", "A", "B", "C", "D", "renamed"};
+
+    struct Step
+    {
+        const char* label;
+        std::function<void(GiftiLabelTable&)> apply;
+    };
+    const std::vector<Step> steps = {
+        {"set labels, two named alike",
+         [](GiftiLabelTable& t) {
+             t.setLabel(5, "A", 1.0f, 0.0f, 0.0f, 1.0f);
+             t.setLabel(3, "B", 0.0f, 1.0f, 0.0f, 1.0f);
+             t.setLabel(9, "B", 0.0f, 0.0f, 1.0f, 1.0f);
+         }},
+        {"rename through the label", [](GiftiLabelTable& t) { t.getLabel(3)->setName("renamed"); }},
+        {"rename through the table", [](GiftiLabelTable& t) { t.setLabelName(5, "B"); }},
+        {"reuse a key", [](GiftiLabelTable& t) { t.setLabel(9, "C", 1.0f, 1.0f, 1.0f, 1.0f); }},
+        {"assign a label", [](GiftiLabelTable& t) { *t.getLabel(9) = GiftiLabel(9, "D"); }},
+        {"change a key", [](GiftiLabelTable& t) { t.changeLabelKey(5, 1); }},
+        {"insert over a key",
+         [](GiftiLabelTable& t) {
+             GiftiLabel gl(1, "A");
+             t.insertLabel(&gl);
+         }},
+        {"delete", [](GiftiLabelTable& t) { t.deleteLabel(t.getLabel("renamed")); }},
+        {"delete unused", [](GiftiLabelTable& t) { t.deleteUnusedLabels({9}); }},
+        {"add by name merges", [](GiftiLabelTable& t) { t.addLabel("D", 0.5f, 0.5f, 0.5f, 1.0f); }},
+        {"clear", [](GiftiLabelTable& t) { t.clear(); }},
+    };
+    GiftiLabelTable table;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        step.apply(table);
+        expectLookupsAsScan(table, names);
+        GiftiLabelTable copy;
+        copy = table;
+        expectLookupsAsScan(copy, names);
+        copy.getLabel(copy.getUnassignedLabelKey())->setName("A");
+        expectLookupsAsScan(copy, names);
+        expectLookupsAsScan(table, names);
+    }
+}
+
+TEST(GiftiLabelTable, ReadingMergesRepeatedNamesIntoTheFirstKey)
+{
+    // Generated in the stream form, with every third name used twice.
+    QString xml = "<LabelTable>";
+    const int count = 300;
+    for (int i = 1; i <= count; ++i) {
+        const int nameNumber = (i % 3 == 0) ? i - 1 : i;
+        xml += QString("<Label Key=\"%1\" Red=\"0.5\" Green=\"0.5\" Blue=\"0.5\" Alpha=\"1\">N%2</Label>")
+                   .arg(i)
+                   .arg(nameNumber);
+    }
+    xml += "</LabelTable>";
+    GiftiLabelTable table;
+    ASSERT_EQ(readTable(xml, table), "");
+    EXPECT_EQ(table.getNumberOfLabels(), count - count / 3 + 1);
+    EXPECT_EQ(table.getLabelKeyFromName("N2"), 2);
+    EXPECT_EQ(table.getLabel(3), nullptr);
+    EXPECT_EQ(table.getLabelKeyFromName("N299"), 299);
+    EXPECT_EQ(table.getLabelKeyFromName("N3"), GiftiLabel::s_invalidLabelKey);
+    EXPECT_EQ(table.getUnassignedLabelKey(), 0);
 }

@@ -225,3 +225,25 @@ TEST(PaletteNewXmlStream, VocabularyAndTextName)
     EXPECT_EQ(PaletteNewXmlStreamBase::SCALAR_PRECISION, 5);
     EXPECT_EQ(PaletteNewXmlStreamBase::RGB_PRECISION, 3);
 }
+
+TEST(PaletteNewXmlStream, ScalarsThatAreNotNumbersAreRefused)
+{
+    const struct
+    {
+        const char* scalars[4]; // positive low, positive high, negative low, negative high
+        const char* shown;
+    } cases[] = {
+        {{"nan", "1", "-1", "0"}, "nan"}, {{"0", "NaN", "-1", "0"}, "nan"},   {{"0", "1", "nan", "0"}, "nan"},
+        {{"0", "inf", "-1", "0"}, "inf"}, {{"0", "1", "-1", "-inf"}, "-inf"},
+    };
+    for (const auto& c : cases) {
+        const AString body = QString("<PositiveRange><ScalarColor Scalar=\"%1\" Red=\"1\" Green=\"1\" Blue=\"1\"/>"
+                                     "<ScalarColor Scalar=\"%2\" Red=\"1\" Green=\"0\" Blue=\"0\"/></PositiveRange>"
+                                     "<NegativeRange><ScalarColor Scalar=\"%3\" Red=\"0\" Green=\"0\" Blue=\"1\"/>"
+                                     "<ScalarColor Scalar=\"%4\" Red=\"1\" Green=\"1\" Blue=\"1\"/></NegativeRange>"
+                                     "<ZeroColor Red=\"0\" Green=\"0\" Blue=\"0\"/>")
+                                 .arg(c.scalars[0], c.scalars[1], c.scalars[2], c.scalars[3]);
+        EXPECT_EQ(readError(paletteDoc("Version=\"2\" Name=\"x\"", body)),
+                  "palette range scalar " + AString(c.shown) + " is not a finite number");
+    }
+}

@@ -475,3 +475,29 @@ TEST(SceneXml, MacroGroupRoundTrips)
     Scene copy(scene);
     EXPECT_EQ(copy.getMacroGroup()->getNumberOfMacros(), 1);
 }
+
+TEST(SceneXml, ArrayLengthsTogetherMustFitTheScene)
+{
+    // Each empty array alone claims less than the text before it, but all of them together far more.
+    const QByteArray padding(200000, 'p');
+    QByteArray arrays;
+    for (int i = 0; i < 200; i++) {
+        arrays += "<ObjectArray Type=\"string\" Name=\"a" + QByteArray::number(i) + "\" Length=\"5000\"></ObjectArray>";
+    }
+    const QByteArray prefix = "<Object Type=\"string\" Name=\"pad\">" + padding + "</Object>";
+    Scene scene(SceneTypeEnum::SCENE_TYPE_FULL);
+    EXPECT_EQ(readScene(wrapClass(prefix + arrays), &scene),
+              "Length=5000 is larger than the document can hold on ObjectArray");
+
+    // A scene of our own with its arrays filled reads back whole.
+    Scene full(SceneTypeEnum::SCENE_TYPE_FULL);
+    auto* sc = new SceneClass("top", "C", 1);
+    for (int i = 0; i < 20; i++) {
+        sc->addStringArray("s" + AString::number(i), std::vector<AString>(50, "").data(), 50);
+    }
+    full.addClass(sc);
+    Scene back(SceneTypeEnum::SCENE_TYPE_FULL);
+    ASSERT_EQ(readScene(writeScene(full), &back), "");
+    ASSERT_EQ(back.getNumberOfClasses(), 1);
+    EXPECT_EQ(back.getClassAtIndex(0)->getNumberOfObjects(), 20);
+}
