@@ -9,7 +9,7 @@ namespace pelio {
 
 namespace {
 
-bool isInfinite(float x)
+bool histogramIsInfinite(float x)
 {
     return (std::fabs(x) > 1.0f) && (x + x == x);
 }
@@ -205,7 +205,7 @@ void Histogram::wholeRangeUpdate(const float* data, const int64_t& dataCount)
     const float bucketWidth = (m_max - m_min) / static_cast<float>(m_buckets.size());
     for (int64_t i = 0; i < dataCount; ++i) {
         const float x = data[i];
-        if ((x != x) || isInfinite(x)) {
+        if ((x != x) || histogramIsInfinite(x)) {
             continue;
         }
         ++m_buckets[bucketIndex(x, bucketWidth)];
