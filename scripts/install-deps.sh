@@ -11,7 +11,7 @@ PACKAGES=(
   libquazip1-qt6-dev rapidjson-dev nlohmann-json3-dev xtensor-dev
   libblosc-dev libzstd-dev liblz4-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libclang-rt-14-dev clang
+  libclang-rt-14-dev clang clang-format
   python3-nibabel python3-numpy python3-pytest nifti-bin gifti-bin
   xvfb xauth
 )

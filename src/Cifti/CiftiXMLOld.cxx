@@ -16,8 +16,8 @@ using namespace pelio;
 
 namespace {
 
-const char PALETTE_KEY[] = "PaletteColorMapping";
-const int32_t MAX_DIMENSIONS = 7;
+const char OLD_PALETTE_KEY[] = "PaletteColorMapping";
+const int32_t OLD_MAX_DIMENSIONS = 7;
 
 /// A stored time value in seconds; false for an unknown unit.
 bool timeToSeconds(const double& value, const int32_t& units, float& secondsOut)
@@ -129,7 +129,7 @@ void CiftiXMLOld::rootChanged()
             if (d < 0)
                 throw DataFileException("negative value in m_appliesToMatrixDimension");
             // the table below is sized by this number, and a NIfTI file holds no more than 7 dimensions
-            if (d >= MAX_DIMENSIONS)
+            if (d >= OLD_MAX_DIMENSIONS)
                 throw DataFileException("too large value in m_appliesToMatrixDimension");
             if (d >= static_cast<int32_t>(m_dimensionToMap.size()))
                 m_dimensionToMap.resize(d + 1, -1);
@@ -725,7 +725,7 @@ PaletteColorMapping* paletteOnDemand(PelioPointer<PaletteColorMapping>& holder,
 {
     if (!holder) {
         PelioPointer<PaletteColorMapping> made(new PaletteColorMapping());
-        const auto iter = metadata.find(AString(PALETTE_KEY));
+        const auto iter = metadata.find(AString(OLD_PALETTE_KEY));
         if (iter != metadata.end())
             made->decodeFromStringXML(iter->second);
         holder = made;

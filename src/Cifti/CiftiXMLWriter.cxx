@@ -12,7 +12,7 @@ namespace pelio {
 namespace {
 
 const char* const PALETTE_KEY = "PaletteColorMapping";
-const char* const HIERARCHY_KEY = "PelioHierarchy";
+const char* const WRITER_HIERARCHY_KEY = "PelioHierarchy";
 
 QString indexTypeText(const int32_t type)
 {
@@ -288,9 +288,9 @@ void CiftiXMLWriter::writeNamedMap(QXmlStreamWriter& xml, const CiftiNamedMapEle
         namedMap.m_labelTable->writeAsXML(xml);
         const PelioHierarchy& hierarchy = namedMap.m_labelTable->getHierarchy();
         if (hierarchy.isEmpty()) {
-            metaData.erase(AString(HIERARCHY_KEY));
+            metaData.erase(AString(WRITER_HIERARCHY_KEY));
         } else {
-            metaData[AString(HIERARCHY_KEY)] = hierarchy.writeXMLToString();
+            metaData[AString(WRITER_HIERARCHY_KEY)] = hierarchy.writeXMLToString();
         }
     }
     if (namedMap.m_palette) {

@@ -154,7 +154,7 @@ bool DataFile::isModifiedSinceTimeOfLastReadOrWrite() const
 
 bool DataFile::isFileOnNetwork(const AString& filename)
 {
-    return filename.startsWith("http://") || filename.startsWith("https://");
+    return FileInformation::isFileOnNetwork(filename);
 }
 
 void DataFile::checkFileReadability(const AString& filename)

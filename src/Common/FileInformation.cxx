@@ -4,7 +4,6 @@
 
 #include <QDir>
 
-#include "DataFile.h"
 #include "PelioLogger.h"
 #include "SystemUtilities.h"
 
@@ -12,7 +11,7 @@ using namespace pelio;
 
 FileInformation::FileInformation(const AString& file)
 {
-    if (DataFile::isFileOnNetwork(file)) {
+    if (isFileOnNetwork(file)) {
         m_urlInfo = QUrl(file, QUrl::TolerantMode);
         m_isRemoteFile = true;
     } else {
@@ -23,7 +22,7 @@ FileInformation::FileInformation(const AString& file)
 
 FileInformation::FileInformation(const AString& path, const AString& file)
 {
-    if (DataFile::isFileOnNetwork(file) || DataFile::isFileOnNetwork(path)) {
+    if (isFileOnNetwork(file) || isFileOnNetwork(path)) {
         AString pathCopy = path;
         if (!pathCopy.endsWith("/")) {
             pathCopy += "/";
@@ -355,7 +354,7 @@ AString FileInformation::fileSizeToStandardUnits(const int64_t numberOfBytes)
 
 AString FileInformation::maskUrlCredentials(const AString& text)
 {
-    if (!DataFile::isFileOnNetwork(text)) {
+    if (!isFileOnNetwork(text)) {
         return text;
     }
     const int authorityStart = text.indexOf("://") + 3;
@@ -371,4 +370,9 @@ AString FileInformation::maskUrlCredentials(const AString& text)
         return text;
     }
     return text.left(authorityStart) + "****" + text.mid(atIndex);
+}
+
+bool FileInformation::isFileOnNetwork(const AString& name)
+{
+    return name.startsWith("http://") || name.startsWith("https://");
 }

@@ -62,6 +62,8 @@ public:
 
     /// The text with the user information of a URL replaced by a mask, for error messages and logs.
     static AString maskUrlCredentials(const AString& text);
+    // True for names held remotely (case-sensitive scheme test).
+    static bool isFileOnNetwork(const AString& name);
 
 private:
     AString getUrlText() const;

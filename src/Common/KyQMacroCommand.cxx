@@ -10,7 +10,7 @@ using namespace pelio;
 
 namespace {
 // Selectable and enabled only: the tree neither edits nor drags commands.
-const Qt::ItemFlags s_itemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+const Qt::ItemFlags s_commandItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 } // namespace
 
 KyQMacroCommand* KyQMacroCommand::newInstanceWidgetCommand(const KyQMacroWidgetTypeEnum::Enum widgetType,
@@ -68,7 +68,7 @@ KyQMacroCommand::KyQMacroCommand(const KyQMacroCommandTypeEnum::Enum commandType
     if (m_descriptiveName.isEmpty()) {
         PelioLogWarning("Empty descriptive name for " + m_objectName);
     }
-    setFlags(s_itemFlags);
+    setFlags(s_commandItemFlags);
     setToolTip(objectToolTip);
     updateTitle();
     setModified();
@@ -78,7 +78,7 @@ KyQMacroCommand::KyQMacroCommand(const KyQMacroCommand& other)
     : QStandardItem(other), TracksModificationInterface(), m_commandType(other.m_commandType),
       m_widgetType(other.m_widgetType), m_version(other.m_version), m_delayInSeconds(other.m_delayInSeconds)
 {
-    setFlags(s_itemFlags);
+    setFlags(s_commandItemFlags);
     copyHelper(other);
 }
 

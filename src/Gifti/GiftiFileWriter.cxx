@@ -22,7 +22,7 @@ using namespace pelio;
 
 namespace {
 
-const AString HIERARCHY_METADATA_NAME = "PelioHierarchy";
+const AString WRITER_HIERARCHY_METADATA_NAME = "PelioHierarchy";
 const AString SCHEMA_LOCATION = "http://www.nitrc.org/frs/download.php/1594/gifti.xsd";
 
 /// Permissions of a newly written data file: what a plain create would give (temporary files start private).
@@ -105,9 +105,9 @@ void GiftiFileWriter::start(const int32_t numberOfDataArrays, const GiftiMetaDat
         if (labelTable != nullptr) {
             const PelioHierarchy hierarchy = labelTable->getHierarchy();
             if (!hierarchy.isEmpty()) {
-                metadataCopy.set(HIERARCHY_METADATA_NAME, hierarchy.writeXMLToString());
+                metadataCopy.set(WRITER_HIERARCHY_METADATA_NAME, hierarchy.writeXMLToString());
             } else {
-                metadataCopy.remove(HIERARCHY_METADATA_NAME);
+                metadataCopy.remove(WRITER_HIERARCHY_METADATA_NAME);
             }
         }
         if (!metadataCopy.isEmpty()) {

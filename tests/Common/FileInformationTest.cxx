@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DataFile.h"
 #include "DataFileTypeEnum.h"
 #include "FileInformation.h"
 #include "LogManager.h"
@@ -203,4 +204,19 @@ TEST(FileInformation, LocalCopyOfPossiblyRemoteName)
         AString("/out/row.dscalar.nii"));
     EXPECT_EQ(FileInformation("/in/row.txt").getAsLocalAbsoluteFilePath("/out", DataFileTypeEnum::UNKNOWN),
               AString("/in/row.txt"));
+}
+
+TEST(FileInformation, RemoteNameTestAgreesWithDataFile)
+{
+    const struct
+    {
+        const char* name;
+        bool remote;
+    } cases[] = {{"http://a/b", true}, {"https://a/b", true},    {"HTTPS://a/b", false},
+                 {"ftp://a/b", false}, {"/tmp/http://x", false}, {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileInformation::isFileOnNetwork(c.name), c.remote) << c.name;
+        EXPECT_EQ(DataFile::isFileOnNetwork(c.name), c.remote) << c.name;
+        EXPECT_EQ(FileInformation(c.name).isRemoteFile(), c.remote) << c.name;
+    }
 }

@@ -10,7 +10,7 @@ using namespace pelio;
 
 TEST(GiftiLabel, KeyOnlyNamesAndDefaultColour)
 {
-    for (const auto& c : std::vector<std::pair<int32_t, const char*>>{{0, "???"}, {12, "???12"}, {-3, "???-3"}}) {
+    for (const auto& c : std::vector<std::pair<int32_t, const char*>>{{0, "???"}, {12, "???12"}, {-3, "??\?-3"}}) {
         GiftiLabel gl(c.first);
         EXPECT_EQ(gl.getName(), AString(c.second));
         EXPECT_EQ(gl.getKey(), c.first);
