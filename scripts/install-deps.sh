@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libclang-rt-14-dev clang clang-format
   python3-nibabel python3-numpy python3-pytest nifti-bin gifti-bin
-  xvfb xauth
+  xvfb xauth pigz
 )
 
 missing=()
