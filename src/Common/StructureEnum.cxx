@@ -73,6 +73,16 @@ const ContralateralPair CONTRALATERAL_PAIRS[] = {
 };
 } // namespace
 
+void StructureEnum::getAllEnums(std::vector<Enum>& allEnums)
+{
+    allEnums.clear();
+    for (const Table::Row& row : table().rows()) {
+        if (row.value != ALL) {
+            allEnums.push_back(row.value);
+        }
+    }
+}
+
 AString StructureEnum::toCiftiName(Enum enumValue)
 {
     return CIFTI_PREFIX + toName(enumValue);

@@ -52,8 +52,9 @@ public:
     PELIO_ENUM_NAME_OPERATIONS
     PELIO_ENUM_GUI_NAME_OPERATIONS
     PELIO_ENUM_CODE_OPERATIONS
-    PELIO_ENUM_GET_ALL_ENUMS
 
+    /// Every row but ALL, which fromName accepts but listings never offer.
+    static void getAllEnums(std::vector<Enum>& allEnums);
     static AString toCiftiName(Enum enumValue);
     static Enum fromCiftiName(const AString& ciftiName, bool* isValidOut = nullptr);
     static bool isLeft(Enum enumValue);

@@ -10,3 +10,15 @@ const TileTabsLayoutBackgroundTypeEnum::Table& TileTabsLayoutBackgroundTypeEnum:
     });
     return t;
 }
+
+TileTabsLayoutBackgroundTypeEnum::Enum TileTabsLayoutBackgroundTypeEnum::fromName(const AString& name, bool* isValidOut)
+{
+    // Older layouts and scenes wrote the names without the suffix.
+    if (name == "OPAQUE") {
+        return table().fromName("OPAQUE_BG", isValidOut);
+    }
+    if (name == "TRANSPARENT") {
+        return table().fromName("TRANSPARENT_BG", isValidOut);
+    }
+    return table().fromName(name, isValidOut);
+}

@@ -11,3 +11,12 @@ const PaletteInvertModeEnum::Table& PaletteInvertModeEnum::table()
     });
     return t;
 }
+
+PaletteInvertModeEnum::Enum PaletteInvertModeEnum::fromName(const AString& name, bool* isValidOut)
+{
+    // Older files used these names.
+    if ((name == "POSITIVE_NEGATIVE_SEPARATE NONE") || (name == "POSITIVE_NEGATIVE_SEPARATE_NONE")) {
+        return table().fromName("POSITIVE_NEGATIVE_SEPARATE", isValidOut);
+    }
+    return table().fromName(name, isValidOut);
+}

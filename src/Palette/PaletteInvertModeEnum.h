@@ -15,7 +15,15 @@ public:
         POSITIVE_NEGATIVE_SEPARATE
     };
 
-    PELIO_ENUM_CLASS(EnumTable<Enum>)
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
+    PELIO_ENUM_GET_ALL_NAMES
+
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
+    /// Also accepts the names older files used.
+    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
 };
 
 } // namespace pelio
