@@ -2,40 +2,18 @@
 
 #include <QtEndian>
 
-#include "EnumLookupHelper.h"
-
 using namespace pelio;
 
-ByteOrderEnum::ByteOrderEnum(Enum enumValue, const AString& name) : enumValue(enumValue), name(name) {}
-
-ByteOrderEnum::~ByteOrderEnum() = default;
-
-const std::vector<ByteOrderEnum>& ByteOrderEnum::enumData()
+// A failed lookup gives the order of the machines the program is built for.
+const ByteOrderEnum::Table& ByteOrderEnum::table()
 {
-    static const std::vector<ByteOrderEnum> table = [] {
-        std::vector<ByteOrderEnum> rows;
-        rows.push_back(ByteOrderEnum(ENDIAN_BIG, "ENDIAN_BIG"));
-        rows.push_back(ByteOrderEnum(ENDIAN_LITTLE, "ENDIAN_LITTLE"));
-        return rows;
-    }();
-    return table;
-}
-
-const ByteOrderEnum* ByteOrderEnum::findData(const Enum enumValue)
-{
-    return EnumLookupHelper::findRow(enumData(), &ByteOrderEnum::enumValue, enumValue);
-}
-
-AString ByteOrderEnum::toName(Enum enumValue)
-{
-    const ByteOrderEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->name : AString();
-}
-
-ByteOrderEnum::Enum ByteOrderEnum::fromName(const AString& name, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &ByteOrderEnum::enumValue, &ByteOrderEnum::name, name, ENDIAN_LITTLE,
-                                    isValidOut);
+    static const Table t(
+        {
+            {ENDIAN_BIG, -1, "ENDIAN_BIG", ""},
+            {ENDIAN_LITTLE, -1, "ENDIAN_LITTLE", ""},
+        },
+        ENDIAN_LITTLE);
+    return t;
 }
 
 ByteOrderEnum::Enum ByteOrderEnum::getSystemEndian()

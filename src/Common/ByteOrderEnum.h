@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -16,26 +14,13 @@ public:
         ENDIAN_LITTLE
     };
 
-    ~ByteOrderEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
+    /// Rows hold only a name: no GUI name and no integer code.
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
 
     static Enum getSystemEndian();
     static bool isSystemLittleEndian();
     static bool isSystemBigEndian();
-
-    Enum getEnum() const { return enumValue; }
-    AString getName() const { return name; }
-
-private:
-    ByteOrderEnum(Enum enumValue, const AString& name);
-
-    static const std::vector<ByteOrderEnum>& enumData();
-    static const ByteOrderEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    AString name;
 };
 
 } // namespace pelio

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <set>
-#include <vector>
 
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -31,32 +29,19 @@ public:
         OPTION_INCLUDE_AUTO = 0
     };
 
-    ~CardinalDirectionEnum();
+    struct Extras
+    {
+        AString guiShortName;
+    };
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_NAMES
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static AString toGuiShortName(Enum enumValue);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
+    static AString toGuiShortName(Enum enumValue) { return table().extra(enumValue, &Extras::guiShortName); }
     static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
     static void getAllEnums(std::vector<Enum>& allEnums, const std::set<Options>& options);
-
-private:
-    CardinalDirectionEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                          const AString& guiShortName);
-
-    static const std::vector<CardinalDirectionEnum>& enumData();
-    static const CardinalDirectionEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    AString guiShortName;
 };
 
 } // namespace pelio

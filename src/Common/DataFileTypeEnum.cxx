@@ -12,18 +12,11 @@
 #include <mutex>
 #include <set>
 
-#include "EnumLookupHelper.h"
 #include "PelioLogger.h"
 
 using namespace pelio;
 
 namespace {
-// The table can be rebuilt at run time, so it cannot live in a function-local
-// static: a flag read without the lock, and the lock to build or rebuild it.
-std::mutex s_tableMutex;
-std::atomic<bool> s_initializedFlag{false};
-std::unique_ptr<std::vector<DataFileTypeEnum>> s_enumData;
-
 std::vector<AString> byteArraysToSortedUniqueTexts(const QList<QByteArray>& formats)
 {
     std::set<AString> sorted;
@@ -47,115 +40,122 @@ bool endsWithDotExtension(const AString& fileName, const std::vector<AString>& e
     }
     return false;
 }
+
+// The table can be rebuilt at run time (image plug-ins may appear), so it cannot
+// live in a function-local static: a flag read without the lock, and the lock to
+// build or rebuild it.
+struct Tables
+{
+    DataFileTypeEnum::Table rows;
+    EnumKeyIndex<AString> byOverlayTypeName;
+};
+std::mutex s_tableMutex;
+std::atomic<bool> s_initializedFlag{false};
+std::unique_ptr<Tables> s_tables;
+
+DataFileTypeEnum::Table::CountedRow row(const DataFileTypeEnum::Enum value, const char* name, const char* guiName,
+                                        const char* overlayTypeName, const bool usedWithOneStructure,
+                                        std::vector<AString> extensions)
+{
+    DataFileTypeEnum::Extras extras;
+    extras.overlayTypeName = overlayTypeName;
+    extras.usedWithOneStructure = usedWithOneStructure;
+    if (value == DataFileTypeEnum::IMAGE) {
+        AString defaultWritableExtension;
+        DataFileTypeEnum::getTavrinSupportedImageFileExtensions(extras.readExtensions, extras.writeExtensions,
+                                                                defaultWritableExtension);
+        std::set<AString> unionSet(extras.readExtensions.begin(), extras.readExtensions.end());
+        unionSet.insert(extras.writeExtensions.begin(), extras.writeExtensions.end());
+        extras.extensions.assign(unionSet.begin(), unionSet.end());
+    } else {
+        extras.extensions = std::move(extensions);
+        extras.readExtensions = extras.extensions;
+        extras.writeExtensions = extras.extensions;
+    }
+    extras.readFilter = DataFileTypeEnum::createQFileDialogNameFilter(guiName, extras.readExtensions);
+    extras.writeFilter = DataFileTypeEnum::createQFileDialogNameFilter(guiName, extras.writeExtensions);
+    return {value, name, guiName, std::move(extras)};
+}
+
+std::unique_ptr<Tables> buildTables()
+{
+    using E = DataFileTypeEnum;
+    DataFileTypeEnum::Table rows = DataFileTypeEnum::Table::counted(
+        {
+            row(E::ANNOTATION, "ANNOTATION", "Annotation", "ANNOTATION", false, {"qp_annot"}),
+            row(E::ANNOTATION_TEXT_SUBSTITUTION, "ANNOTATION_TEXT_SUBSTITUTION", "Annotation Text Substitution",
+                "ANNOTATION TEXT SUBSTITUTION", false, {"qp_annsub.csv"}),
+            row(E::BORDER, "BORDER", "Border", "BORDER", true, {"border", "qp_border"}),
+            row(E::CONNECTIVITY_DENSE, "CONNECTIVITY_DENSE", "CIFTI - Dense", "CONNECTIVITY", false, {"dconn.nii"}),
+            row(E::CONNECTIVITY_DENSE_DYNAMIC, "CONNECTIVITY_DENSE_DYNAMIC", "CIFTI - Dense Dynamic",
+                "CONNECTIVITY DYNAMIC", false, {"dynconn.nii"}),
+            row(E::CONNECTIVITY_DENSE_LABEL, "CONNECTIVITY_DENSE_LABEL", "CIFTI - Dense Label", "CIFTI LABELS", false,
+                {"dlabel.nii"}),
+            row(E::CONNECTIVITY_DENSE_PARCEL, "CONNECTIVITY_DENSE_PARCEL", "CIFTI - Dense Parcel", "CIFTI DENSE PARCEL",
+                false, {"dpconn.nii"}),
+            row(E::CONNECTIVITY_DENSE_SCALAR, "CONNECTIVITY_DENSE_SCALAR", "CIFTI - Dense Scalar", "CIFTI SCALARS",
+                false, {"dscalar.nii"}),
+            row(E::CONNECTIVITY_DENSE_SPARSE, "CONNECTIVITY_DENSE_SPARSE", "CIFTI - Dense Sparse",
+                "CONNECTIVITY SPARSE", false, {"dconn.qpsparse"}),
+            row(E::CONNECTIVITY_DENSE_TIME_SERIES, "CONNECTIVITY_DENSE_TIME_SERIES", "CIFTI - Dense Data Series",
+                "DATA SERIES", false, {"dtseries.nii"}),
+            row(E::CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY, "CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY",
+                "CIFTI - Fiber Orientations TEMPORARY", "FIBER ORIENTATION TEMPORARY", false, {"fiberTEMP.nii"}),
+            row(E::CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY, "CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY",
+                "CIFTI - Fiber Trajectory TEMPORARY", "FIBER TRAJECTORY TEMPORARY", false, {"trajTEMP.qpsparse"}),
+            row(E::CONNECTIVITY_FIBER_TRAJECTORY_MAPS, "CONNECTIVITY_FIBER_TRAJECTORY_MAPS",
+                "CIFTI - Fiber Trajectory Maps", "FIBER TRAJECTORY Maps", false, {"trajMaps.qpsparse"}),
+            row(E::CONNECTIVITY_PARCEL, "CONNECTIVITY_PARCEL", "CIFTI - Parcel", "CIFTI PARCEL", false, {"pconn.nii"}),
+            row(E::CONNECTIVITY_PARCEL_DENSE, "CONNECTIVITY_PARCEL_DENSE", "CIFTI - Parcel Dense", "CIFTI PARCEL DENSE",
+                false, {"pdconn.nii"}),
+            row(E::CONNECTIVITY_PARCEL_DYNAMIC, "CONNECTIVITY_PARCEL_DYNAMIC", "CIFTI - Parcel Dynamic",
+                "CIFTI PARCEL DYNAMIC", false, {"parcel_dynconn"}),
+            row(E::CONNECTIVITY_PARCEL_LABEL, "CONNECTIVITY_PARCEL_LABEL", "CIFTI - Parcel Label", "CIFTI PARCEL LABEL",
+                false, {"plabel.nii"}),
+            row(E::CONNECTIVITY_PARCEL_SCALAR, "CONNECTIVITY_PARCEL_SCALAR", "CIFTI - Parcel Scalar",
+                "CIFTI PARCEL SCALAR", false, {"pscalar.nii"}),
+            row(E::CONNECTIVITY_PARCEL_SERIES, "CONNECTIVITY_PARCEL_SERIES", "CIFTI - Parcel Series",
+                "CIFTI PARCEL SERIES", false, {"ptseries.nii"}),
+            row(E::CONNECTIVITY_SCALAR_DATA_SERIES, "CONNECTIVITY_SCALAR_DATA_SERIES", "CIFTI - Scalar Data Series",
+                "CIFTI SCALAR DATA SERIES", false, {"sdseries.nii"}),
+            row(E::CZI_IMAGE_FILE, "CZI_IMAGE_FILE", "CZI Image", "CZI IMAGE", false, {"czi"}),
+            row(E::FOCI, "FOCI", "Foci", "FOCI", false, {"foci", "qp_foci"}),
+            row(E::HISTOLOGY_SLICES, "HISTOLOGY_SLICES", "Histology Slices", "HISTOLOGY_SLICES", false,
+                {"metaczi", "meta-image"}),
+            row(E::IMAGE, "IMAGE", "Image", "IMAGE", false, {}),
+            row(E::LABEL, "LABEL", "Label", "LABEL", true, {"label.gii"}),
+            row(E::META_VOLUME, "META_VOLUME", "MetaVolume", "META_VOLUME", false, {"meta-volume"}),
+            row(E::METRIC, "METRIC", "Metric", "METRIC", true, {"func.gii", "shape.gii"}),
+            row(E::METRIC_DYNAMIC, "METRIC_DYNAMIC", "Metric - Dynamic", "METRIC_DYNAMIC", true, {"func_dynconn"}),
+            row(E::OME_ZARR_IMAGE_FILE, "OME_ZARR_IMAGE_FILE", "OME-ZARR Image File", "OME-ZARR", false,
+                {"ome.zarr", "ome.zarr.zip"}),
+            row(E::PALETTE, "PALETTE", "Palette", "PALETTE", false, {"qp_palette"}),
+            row(E::RGBA, "RGBA", "RGBA", "RGBA", true, {"rgba.gii"}),
+            row(E::SAMPLES, "SAMPLES", "Samples", "SAMPLES", false, {"qp_samples"}),
+            row(E::SCENE, "SCENE", "Scene", "SCENE", false, {"scene", "qp_scene"}),
+            row(E::SPECIFICATION, "SPECIFICATION", "Specification", "SPECIFICATION", false, {"spec", "qp_spec"}),
+            row(E::SURFACE, "SURFACE", "Surface", "SURFACE", true, {"surf.gii"}),
+            row(E::UNKNOWN, "UNKNOWN", "Unknown", "UNKNOWN", false, {"unknown"}),
+            row(E::VOLUME, "VOLUME", "Volume", "VOLUME", false, {"nii", "nii.gz"}),
+            row(E::VOLUME_DYNAMIC, "VOLUME_DYNAMIC", "Volume - Dynamic", "VOLUME DYNAMIC", false, {"vol_dynconn"}),
+        },
+        E::UNKNOWN);
+    EnumKeyIndex<AString> byOverlay =
+        rows.makeIndex([](const DataFileTypeEnum::Table::Row& r) { return r.extras.overlayTypeName; });
+    return std::unique_ptr<Tables>(new Tables{std::move(rows), std::move(byOverlay)});
+}
 } // namespace
 
-DataFileTypeEnum::DataFileTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                                   const AString& overlayTypeName, bool usedWithOneStructure,
-                                   const AString& extensionOne, const AString& extensionTwo,
-                                   const AString& extensionThree, const AString& extensionFour)
-    : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName), overlayTypeName(overlayTypeName),
-      usedWithOneStructure(usedWithOneStructure)
-{
-    for (const AString& ext : {extensionOne, extensionTwo, extensionThree, extensionFour}) {
-        if (!ext.isEmpty()) {
-            extensions.push_back(ext);
-        }
-    }
-    if (enumValue == IMAGE) {
-        AString defaultWritableExtension;
-        getTavrinSupportedImageFileExtensions(readExtensions, writeExtensions, defaultWritableExtension);
-        std::set<AString> unionSet(readExtensions.begin(), readExtensions.end());
-        unionSet.insert(writeExtensions.begin(), writeExtensions.end());
-        extensions.assign(unionSet.begin(), unionSet.end());
-    } else {
-        readExtensions = extensions;
-        writeExtensions = extensions;
-    }
-    readFilter = createQFileDialogNameFilter(guiName, readExtensions);
-    writeFilter = createQFileDialogNameFilter(guiName, writeExtensions);
-}
-
-DataFileTypeEnum::~DataFileTypeEnum() = default;
-
-std::vector<DataFileTypeEnum>* DataFileTypeEnum::buildTable()
-{
-    auto* table = new std::vector<DataFileTypeEnum>();
-    table->reserve(VOLUME_DYNAMIC + 1);
-    int32_t integerCodeGenerator = 0;
-    auto addRow = [&](Enum e, const char* n, const char* g, const char* o, bool one, const char* x1, const char* x2,
-                      const char* x3, const char* x4) {
-        table->push_back(DataFileTypeEnum(e, integerCodeGenerator++, n, g, o, one, x1, x2, x3, x4));
-    };
-    addRow(ANNOTATION, "ANNOTATION", "Annotation", "ANNOTATION", false, "qp_annot", "", "", "");
-    addRow(ANNOTATION_TEXT_SUBSTITUTION, "ANNOTATION_TEXT_SUBSTITUTION", "Annotation Text Substitution",
-           "ANNOTATION TEXT SUBSTITUTION", false, "qp_annsub.csv", "", "", "");
-    addRow(BORDER, "BORDER", "Border", "BORDER", true, "border", "qp_border", "", "");
-    addRow(CONNECTIVITY_DENSE, "CONNECTIVITY_DENSE", "CIFTI - Dense", "CONNECTIVITY", false, "dconn.nii", "", "", "");
-    addRow(CONNECTIVITY_DENSE_DYNAMIC, "CONNECTIVITY_DENSE_DYNAMIC", "CIFTI - Dense Dynamic", "CONNECTIVITY DYNAMIC",
-           false, "dynconn.nii", "", "", "");
-    addRow(CONNECTIVITY_DENSE_LABEL, "CONNECTIVITY_DENSE_LABEL", "CIFTI - Dense Label", "CIFTI LABELS", false,
-           "dlabel.nii", "", "", "");
-    addRow(CONNECTIVITY_DENSE_PARCEL, "CONNECTIVITY_DENSE_PARCEL", "CIFTI - Dense Parcel", "CIFTI DENSE PARCEL", false,
-           "dpconn.nii", "", "", "");
-    addRow(CONNECTIVITY_DENSE_SCALAR, "CONNECTIVITY_DENSE_SCALAR", "CIFTI - Dense Scalar", "CIFTI SCALARS", false,
-           "dscalar.nii", "", "", "");
-    addRow(CONNECTIVITY_DENSE_SPARSE, "CONNECTIVITY_DENSE_SPARSE", "CIFTI - Dense Sparse", "CONNECTIVITY SPARSE", false,
-           "dconn.qpsparse", "", "", "");
-    addRow(CONNECTIVITY_DENSE_TIME_SERIES, "CONNECTIVITY_DENSE_TIME_SERIES", "CIFTI - Dense Data Series", "DATA SERIES",
-           false, "dtseries.nii", "", "", "");
-    addRow(CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY, "CONNECTIVITY_FIBER_ORIENTATIONS_TEMPORARY",
-           "CIFTI - Fiber Orientations TEMPORARY", "FIBER ORIENTATION TEMPORARY", false, "fiberTEMP.nii", "", "", "");
-    addRow(CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY, "CONNECTIVITY_FIBER_TRAJECTORY_TEMPORARY",
-           "CIFTI - Fiber Trajectory TEMPORARY", "FIBER TRAJECTORY TEMPORARY", false, "trajTEMP.qpsparse", "", "", "");
-    addRow(CONNECTIVITY_FIBER_TRAJECTORY_MAPS, "CONNECTIVITY_FIBER_TRAJECTORY_MAPS", "CIFTI - Fiber Trajectory Maps",
-           "FIBER TRAJECTORY Maps", false, "trajMaps.qpsparse", "", "", "");
-    addRow(CONNECTIVITY_PARCEL, "CONNECTIVITY_PARCEL", "CIFTI - Parcel", "CIFTI PARCEL", false, "pconn.nii", "", "",
-           "");
-    addRow(CONNECTIVITY_PARCEL_DENSE, "CONNECTIVITY_PARCEL_DENSE", "CIFTI - Parcel Dense", "CIFTI PARCEL DENSE", false,
-           "pdconn.nii", "", "", "");
-    addRow(CONNECTIVITY_PARCEL_DYNAMIC, "CONNECTIVITY_PARCEL_DYNAMIC", "CIFTI - Parcel Dynamic", "CIFTI PARCEL DYNAMIC",
-           false, "parcel_dynconn", "", "", "");
-    addRow(CONNECTIVITY_PARCEL_LABEL, "CONNECTIVITY_PARCEL_LABEL", "CIFTI - Parcel Label", "CIFTI PARCEL LABEL", false,
-           "plabel.nii", "", "", "");
-    addRow(CONNECTIVITY_PARCEL_SCALAR, "CONNECTIVITY_PARCEL_SCALAR", "CIFTI - Parcel Scalar", "CIFTI PARCEL SCALAR",
-           false, "pscalar.nii", "", "", "");
-    addRow(CONNECTIVITY_PARCEL_SERIES, "CONNECTIVITY_PARCEL_SERIES", "CIFTI - Parcel Series", "CIFTI PARCEL SERIES",
-           false, "ptseries.nii", "", "", "");
-    addRow(CONNECTIVITY_SCALAR_DATA_SERIES, "CONNECTIVITY_SCALAR_DATA_SERIES", "CIFTI - Scalar Data Series",
-           "CIFTI SCALAR DATA SERIES", false, "sdseries.nii", "", "", "");
-    addRow(CZI_IMAGE_FILE, "CZI_IMAGE_FILE", "CZI Image", "CZI IMAGE", false, "czi", "", "", "");
-    addRow(FOCI, "FOCI", "Foci", "FOCI", false, "foci", "qp_foci", "", "");
-    addRow(HISTOLOGY_SLICES, "HISTOLOGY_SLICES", "Histology Slices", "HISTOLOGY_SLICES", false, "metaczi", "meta-image",
-           "", "");
-    addRow(IMAGE, "IMAGE", "Image", "IMAGE", false, "", "", "", "");
-    addRow(LABEL, "LABEL", "Label", "LABEL", true, "label.gii", "", "", "");
-    addRow(META_VOLUME, "META_VOLUME", "MetaVolume", "META_VOLUME", false, "meta-volume", "", "", "");
-    addRow(METRIC, "METRIC", "Metric", "METRIC", true, "func.gii", "shape.gii", "", "");
-    addRow(METRIC_DYNAMIC, "METRIC_DYNAMIC", "Metric - Dynamic", "METRIC_DYNAMIC", true, "func_dynconn", "", "", "");
-    addRow(OME_ZARR_IMAGE_FILE, "OME_ZARR_IMAGE_FILE", "OME-ZARR Image File", "OME-ZARR", false, "ome.zarr",
-           "ome.zarr.zip", "", "");
-    addRow(PALETTE, "PALETTE", "Palette", "PALETTE", false, "qp_palette", "", "", "");
-    addRow(RGBA, "RGBA", "RGBA", "RGBA", true, "rgba.gii", "", "", "");
-    addRow(SAMPLES, "SAMPLES", "Samples", "SAMPLES", false, "qp_samples", "", "", "");
-    addRow(SCENE, "SCENE", "Scene", "SCENE", false, "scene", "qp_scene", "", "");
-    addRow(SPECIFICATION, "SPECIFICATION", "Specification", "SPECIFICATION", false, "spec", "qp_spec", "", "");
-    addRow(SURFACE, "SURFACE", "Surface", "SURFACE", true, "surf.gii", "", "", "");
-    addRow(UNKNOWN, "UNKNOWN", "Unknown", "UNKNOWN", false, "unknown", "", "", "");
-    addRow(VOLUME, "VOLUME", "Volume", "VOLUME", false, "nii", "nii.gz", "", "");
-    addRow(VOLUME_DYNAMIC, "VOLUME_DYNAMIC", "Volume - Dynamic", "VOLUME DYNAMIC", false, "vol_dynconn", "", "", "");
-    return table;
-}
-
-const std::vector<DataFileTypeEnum>& DataFileTypeEnum::enumData()
+const DataFileTypeEnum::Table& DataFileTypeEnum::table()
 {
     if (!s_initializedFlag.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(s_tableMutex);
         if (!s_initializedFlag.load(std::memory_order_relaxed)) {
-            s_enumData.reset(buildTable());
+            s_tables = buildTables();
             s_initializedFlag.store(true, std::memory_order_release);
         }
     }
-    return *s_enumData;
+    return s_tables->rows;
 }
 
 // Picks up image plug-ins that appeared since the table was built. No other
@@ -163,19 +163,8 @@ const std::vector<DataFileTypeEnum>& DataFileTypeEnum::enumData()
 void DataFileTypeEnum::reinitializeDataFileTypeEnums()
 {
     std::lock_guard<std::mutex> lock(s_tableMutex);
-    s_enumData.reset(buildTable());
+    s_tables = buildTables();
     s_initializedFlag.store(true, std::memory_order_release);
-}
-
-const DataFileTypeEnum* DataFileTypeEnum::findData(const Enum enumValue)
-{
-    return EnumLookupHelper::findRow(enumData(), &DataFileTypeEnum::enumValue, enumValue);
-}
-
-AString DataFileTypeEnum::toName(Enum enumValue)
-{
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->name : AString();
 }
 
 // Older spec files tagged surfaces and volumes by sub-kind; those map to the
@@ -183,8 +172,7 @@ AString DataFileTypeEnum::toName(Enum enumValue)
 DataFileTypeEnum::Enum DataFileTypeEnum::fromName(const AString& name, bool* isValidOut)
 {
     bool valid = false;
-    Enum result = EnumLookupHelper::lookup(enumData(), &DataFileTypeEnum::enumValue, &DataFileTypeEnum::name, name,
-                                           UNKNOWN, &valid);
+    Enum result = table().fromName(name, &valid);
     if (!valid) {
         AString replacement;
         if (name.startsWith("SURFACE_")) {
@@ -211,12 +199,6 @@ DataFileTypeEnum::Enum DataFileTypeEnum::fromName(const AString& name, bool* isV
     return result;
 }
 
-AString DataFileTypeEnum::toGuiName(Enum enumValue)
-{
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->guiName : AString();
-}
-
 AString DataFileTypeEnum::toShortGuiName(Enum enumValue)
 {
     AString text = toGuiName(enumValue);
@@ -229,34 +211,22 @@ AString DataFileTypeEnum::toShortGuiName(Enum enumValue)
 
 AString DataFileTypeEnum::toOverlayTypeName(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->overlayTypeName : AString();
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.overlayTypeName : AString();
 }
 
 DataFileTypeEnum::Enum DataFileTypeEnum::fromOverlayTypeName(const AString& overlayTypeName, bool* isValidOut)
 {
-    return EnumLookupHelper::lookup(enumData(), &DataFileTypeEnum::enumValue, &DataFileTypeEnum::overlayTypeName,
-                                    overlayTypeName, UNKNOWN, isValidOut);
-}
-
-int32_t DataFileTypeEnum::toIntegerCode(Enum enumValue)
-{
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->integerCode : -1;
-}
-
-DataFileTypeEnum::Enum DataFileTypeEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &DataFileTypeEnum::enumValue, &DataFileTypeEnum::integerCode,
-                                    integerCode, UNKNOWN, isValidOut);
+    table();
+    return table().valueOf(table().findBy(s_tables->byOverlayTypeName, overlayTypeName), isValidOut);
 }
 
 void DataFileTypeEnum::getAllEnums(std::vector<Enum>& allEnums, const uint32_t options)
 {
     allEnums.clear();
-    for (const DataFileTypeEnum& row : enumData()) {
+    for (const Table::Row& row : table().rows()) {
         uint32_t requiredBit = 0;
-        switch (row.enumValue) {
+        switch (row.value) {
         case CONNECTIVITY_DENSE_DYNAMIC:
             requiredBit = INCLUDE_DENSE_DYNAMIC;
             break;
@@ -276,30 +246,30 @@ void DataFileTypeEnum::getAllEnums(std::vector<Enum>& allEnums, const uint32_t o
             break;
         }
         if ((requiredBit == 0) || ((options & requiredBit) != 0)) {
-            allEnums.push_back(row.enumValue);
+            allEnums.push_back(row.value);
         }
     }
 }
 
 AString DataFileTypeEnum::toQFileDialogFilterForReading(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->readFilter : AString();
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.readFilter : AString();
 }
 
 AString DataFileTypeEnum::toQFileDialogFilterForWriting(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->writeFilter : AString();
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.writeFilter : AString();
 }
 
 DataFileTypeEnum::Enum DataFileTypeEnum::fromQFileDialogFilter(const AString& qFileDialogNameFilter, bool* isValidOut)
 {
     Enum result = UNKNOWN;
     bool valid = false;
-    for (const DataFileTypeEnum& row : enumData()) {
-        if ((row.readFilter == qFileDialogNameFilter) && (row.writeFilter == qFileDialogNameFilter)) {
-            result = row.enumValue;
+    for (const Table::Row& row : table().rows()) {
+        if ((row.extras.readFilter == qFileDialogNameFilter) && (row.extras.writeFilter == qFileDialogNameFilter)) {
+            result = row.value;
             valid = true;
             break;
         }
@@ -332,8 +302,8 @@ AString DataFileTypeEnum::createQFileDialogNameFilter(const AString& label, cons
 
 bool DataFileTypeEnum::isFileUsedWithOneStructure(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) && row->usedWithOneStructure;
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) && row->extras.usedWithOneStructure;
 }
 
 bool DataFileTypeEnum::isConnectivityDataType(Enum enumValue)
@@ -344,9 +314,9 @@ bool DataFileTypeEnum::isConnectivityDataType(Enum enumValue)
 void DataFileTypeEnum::getAllConnectivityEnums(std::vector<Enum>& connectivityEnumsOut)
 {
     connectivityEnumsOut.clear();
-    for (const DataFileTypeEnum& row : enumData()) {
+    for (const Table::Row& row : table().rows()) {
         if (row.name.startsWith("CONNECTIVITY")) {
-            connectivityEnumsOut.push_back(row.enumValue);
+            connectivityEnumsOut.push_back(row.value);
         }
     }
 }
@@ -360,29 +330,29 @@ AString DataFileTypeEnum::toFileExtension(Enum enumValue)
         getTavrinSupportedImageFileExtensions(readable, writable, defaultWritable);
         return defaultWritable;
     }
-    const DataFileTypeEnum* row = findData(enumValue);
-    if ((row != nullptr) && !row->extensions.empty()) {
-        return row->extensions.front();
+    const Table::Row* row = table().find(enumValue);
+    if ((row != nullptr) && !row->extras.extensions.empty()) {
+        return row->extras.extensions.front();
     }
     return AString();
 }
 
 std::vector<AString> DataFileTypeEnum::getAllFileExtensions(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->extensions : std::vector<AString>();
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.extensions : std::vector<AString>();
 }
 
 std::vector<AString> DataFileTypeEnum::getAllFileExtensionsForReading(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->readExtensions : std::vector<AString>();
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.readExtensions : std::vector<AString>();
 }
 
 std::vector<AString> DataFileTypeEnum::getAllFileExtensionsForWriting(Enum enumValue)
 {
-    const DataFileTypeEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->writeExtensions : std::vector<AString>();
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.writeExtensions : std::vector<AString>();
 }
 
 std::vector<AString> DataFileTypeEnum::toAllFileExtensions(Enum enumValue)
@@ -402,8 +372,8 @@ std::vector<AString> DataFileTypeEnum::toAllFileExtensions(Enum enumValue)
 std::vector<AString> DataFileTypeEnum::getFilesExtensionsForEveryFile(const bool includeDynamicAndSparseFlag)
 {
     std::vector<AString> allExtensions;
-    for (const DataFileTypeEnum& row : enumData()) {
-        switch (row.enumValue) {
+    for (const Table::Row& row : table().rows()) {
+        switch (row.value) {
         case UNKNOWN:
             continue;
         case CONNECTIVITY_DENSE_DYNAMIC:
@@ -418,7 +388,7 @@ std::vector<AString> DataFileTypeEnum::getFilesExtensionsForEveryFile(const bool
         default:
             break;
         }
-        allExtensions.insert(allExtensions.end(), row.extensions.begin(), row.extensions.end());
+        allExtensions.insert(allExtensions.end(), row.extras.extensions.begin(), row.extras.extensions.end());
     }
     return allExtensions;
 }
@@ -494,9 +464,9 @@ DataFileTypeEnum::Enum DataFileTypeEnum::fromFileExtension(const AString& fileNa
 {
     Enum result = UNKNOWN;
     bool valid = false;
-    for (const DataFileTypeEnum& row : enumData()) {
-        if (endsWithDotExtension(fileName, row.extensions)) {
-            result = row.enumValue;
+    for (const Table::Row& row : table().rows()) {
+        if (endsWithDotExtension(fileName, row.extras.extensions)) {
+            result = row.value;
             valid = true;
             break;
         }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -72,18 +69,28 @@ public:
         SHOW_FILES = 1
     };
 
-    ~DataFileTypeEnum();
+    struct Extras
+    {
+        AString overlayTypeName;
+        bool usedWithOneStructure = false;
+        std::vector<AString> extensions;
+        std::vector<AString> readExtensions;
+        std::vector<AString> writeExtensions;
+        AString readFilter;
+        AString writeFilter;
+    };
+    /// Failed lookups give UNKNOWN.
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+    PELIO_ENUM_CODE_OPERATIONS
 
     static void reinitializeDataFileTypeEnums();
 
-    static AString toName(Enum enumValue);
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
     static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
+    static AString toGuiName(Enum enumValue) { return table().toGuiName(enumValue); }
     static AString toShortGuiName(Enum enumValue);
     static AString toOverlayTypeName(Enum enumValue);
     static Enum fromOverlayTypeName(const AString& overlayTypeName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
     static void getAllEnums(std::vector<Enum>& allEnums, const uint32_t options = OPTIONS_NONE);
 
     static AString toQFileDialogFilterForReading(Enum enumValue);
@@ -117,27 +124,6 @@ public:
                                                       AString& defaultWritableExtensionOut);
     static void getSaveQFileDialogImageFilters(std::vector<AString>& imageFiltersOut, AString& defaultImageFilterOut);
     static void getQtSupportedMovieFileExtensions(std::vector<AString>& movieExtensionsOut);
-
-private:
-    DataFileTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                     const AString& overlayTypeName, bool usedWithOneStructure, const AString& extensionOne,
-                     const AString& extensionTwo, const AString& extensionThree, const AString& extensionFour);
-
-    static const std::vector<DataFileTypeEnum>& enumData();
-    static std::vector<DataFileTypeEnum>* buildTable();
-    static const DataFileTypeEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    AString overlayTypeName;
-    std::vector<AString> extensions;
-    std::vector<AString> readExtensions;
-    std::vector<AString> writeExtensions;
-    AString readFilter;
-    AString writeFilter;
-    bool usedWithOneStructure;
 };
 
 } // namespace pelio

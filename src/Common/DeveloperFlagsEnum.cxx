@@ -1,134 +1,98 @@
 #include "DeveloperFlagsEnum.h"
 
-#include "EnumLookupHelper.h"
+#include <atomic>
 
 using namespace pelio;
 
-DeveloperFlagsEnum::DeveloperFlagsEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                                       CheckableEnum checkable, bool defaultValue)
-    : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName), flagValue(defaultValue),
-      checkable(checkable)
+const DeveloperFlagsEnum::Table& DeveloperFlagsEnum::table()
 {
+    static const Table t = Table::counted({
+        {DEVELOPER_FLAG_UNUSED, "DEVELOPER_FLAG_UNUSED", "Developer Flag Unused", {CHECKABLE, false}},
+        {DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA,
+         "DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA",
+         "Drawing: Flip Palette Not Data",
+         {CHECKABLE, false}},
+        {DELELOPER_FLAG_TEXTURE_ANATOMY_VOLUME_SMOOTH,
+         "DELELOPER_FLAG_TEXTURE_ANATOMY_VOLUME_SMOOTH",
+         "Volume: MPR Smooth Anatomy Volume Voxels",
+         {CHECKABLE, true}},
+        {DELELOPER_FLAG_TEXTURE_FUNCTIONAL_VOLUME_SMOOTH,
+         "DELELOPER_FLAG_TEXTURE_FUNCTIONAL_VOLUME_SMOOTH",
+         "Volume: MPR Smooth Functional Volume Voxels",
+         {CHECKABLE, false}},
+        {DEVELOPER_FLAG_SURFACE_BUFFER,
+         "DEVELOPER_FLAG_SURFACE_BUFFER",
+         "Drawing: Draw Surfaces Using Buffers",
+         {CHECKABLE, false}},
+        {DEVELOPER_FLAG_VOXEL_CUBES_TEST,
+         "DEVELOPER_FLAG_VOXEL_CUBES_TEST",
+         "Drawing: All View Voxel Cubes Outside Faces",
+         {CHECKABLE, true}},
+        {DEVELOPER_FLAG_VOLUME_MPR_PRE_MULTIPLY_ALPHA,
+         "DEVELOPER_FLAG_VOLUME_MPR_PRE_MULTIPLY_ALPHA",
+         "Pre-Multiply Alpha in Volume MPR Voxels",
+         {CHECKABLE, true}},
+        {DEVELOPER_FLAG_CHART_OPENGL_LINES,
+         "DEVELOPER_FLAG_CHART_OPENGL_LINES",
+         "Drawing: Draw Chart Lines with OpenGL Lines",
+         {CHECKABLE, true}},
+        {DEVELOPER_FLAG_BLENDING,
+         "DEVELOPER_FLAG_BLENDING",
+         "Drawing: Separate RGB / Alpha Opacity",
+         {CHECKABLE, true}},
+        {DEVELOPER_FLAG_MPR_TWO_ENABLED,
+         "DEVELOPER_FLAG_MPR_TWO_ENABLED",
+         "Enable MPR Two (for testing)",
+         {CHECKABLE, false}},
+        {DEVELOPER_FLAG_HISTOLOGY_CORRECT_FOR_NON_LINEAR_DISTORTION,
+         "DEVELOPER_FLAG_HISTOLOGY_CORRECT_FOR_NON_LINEAR_DISTORTION",
+         "Histology - Correct for non-linear distortion",
+         {CHECKABLE, true}},
+        {DEVELOPER_FLAG_HISTOLOGY_CORRECT_IMAGE_OVERLAP,
+         "DEVELOPER_FLAG_HISTOLOGY_CORRECT_IMAGE_OVERLAP",
+         "Histology - Correct for image overlap",
+         {CHECKABLE, true}},
+        {DEVELOPER_FLAG_VOXEL_EDIT, "DEVELOPER_FLAG_VOXEL_EDIT", "Voxel Edit Performance", {CHECKABLE, true}},
+    });
+    return t;
 }
 
-DeveloperFlagsEnum::~DeveloperFlagsEnum() = default;
-
-// Unlike other tables, rows change after the build: they hold the flags.
-std::vector<DeveloperFlagsEnum>& DeveloperFlagsEnum::enumData()
+namespace {
+// The flags' current values, one per row in table order; every run starts from
+// the defaults.
+std::vector<std::atomic<bool>>& flagValues()
 {
-    static std::vector<DeveloperFlagsEnum> table = [] {
-        std::vector<DeveloperFlagsEnum> rows;
-        int32_t integerCodeCounter = 0;
-        auto add = [&](Enum e, const char* n, const char* g, bool defaultValue) {
-            rows.push_back(DeveloperFlagsEnum(e, integerCodeCounter++, n, g, CHECKABLE, defaultValue));
-        };
-        add(DEVELOPER_FLAG_UNUSED, "DEVELOPER_FLAG_UNUSED", "Developer Flag Unused", false);
-        add(DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA, "DEVELOPER_FLAG_FLIP_PALETTE_NOT_DATA",
-            "Drawing: Flip Palette Not Data", false);
-        add(DELELOPER_FLAG_TEXTURE_ANATOMY_VOLUME_SMOOTH, "DELELOPER_FLAG_TEXTURE_ANATOMY_VOLUME_SMOOTH",
-            "Volume: MPR Smooth Anatomy Volume Voxels", true);
-        add(DELELOPER_FLAG_TEXTURE_FUNCTIONAL_VOLUME_SMOOTH, "DELELOPER_FLAG_TEXTURE_FUNCTIONAL_VOLUME_SMOOTH",
-            "Volume: MPR Smooth Functional Volume Voxels", false);
-        add(DEVELOPER_FLAG_SURFACE_BUFFER, "DEVELOPER_FLAG_SURFACE_BUFFER", "Drawing: Draw Surfaces Using Buffers",
-            false);
-        add(DEVELOPER_FLAG_VOXEL_CUBES_TEST, "DEVELOPER_FLAG_VOXEL_CUBES_TEST",
-            "Drawing: All View Voxel Cubes Outside Faces", true);
-        add(DEVELOPER_FLAG_VOLUME_MPR_PRE_MULTIPLY_ALPHA, "DEVELOPER_FLAG_VOLUME_MPR_PRE_MULTIPLY_ALPHA",
-            "Pre-Multiply Alpha in Volume MPR Voxels", true);
-        add(DEVELOPER_FLAG_CHART_OPENGL_LINES, "DEVELOPER_FLAG_CHART_OPENGL_LINES",
-            "Drawing: Draw Chart Lines with OpenGL Lines", true);
-        add(DEVELOPER_FLAG_BLENDING, "DEVELOPER_FLAG_BLENDING", "Drawing: Separate RGB / Alpha Opacity", true);
-        add(DEVELOPER_FLAG_MPR_TWO_ENABLED, "DEVELOPER_FLAG_MPR_TWO_ENABLED", "Enable MPR Two (for testing)", false);
-        add(DEVELOPER_FLAG_HISTOLOGY_CORRECT_FOR_NON_LINEAR_DISTORTION,
-            "DEVELOPER_FLAG_HISTOLOGY_CORRECT_FOR_NON_LINEAR_DISTORTION",
-            "Histology - Correct for non-linear distortion", true);
-        add(DEVELOPER_FLAG_HISTOLOGY_CORRECT_IMAGE_OVERLAP, "DEVELOPER_FLAG_HISTOLOGY_CORRECT_IMAGE_OVERLAP",
-            "Histology - Correct for image overlap", true);
-        add(DEVELOPER_FLAG_VOXEL_EDIT, "DEVELOPER_FLAG_VOXEL_EDIT", "Voxel Edit Performance", true);
-        return rows;
-    }();
-    return table;
-}
-
-DeveloperFlagsEnum* DeveloperFlagsEnum::findData(const Enum enumValue)
-{
-    for (DeveloperFlagsEnum& row : enumData()) {
-        if (row.enumValue == enumValue) {
-            return &row;
+    static std::vector<std::atomic<bool>> values = [] {
+        const auto& rows = DeveloperFlagsEnum::table().rows();
+        std::vector<std::atomic<bool>> v(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            v[i] = rows[i].extras.defaultValue;
         }
-    }
-    return nullptr;
+        return v;
+    }();
+    return values;
 }
 
-AString DeveloperFlagsEnum::toName(Enum enumValue)
+std::atomic<bool>* findFlag(const DeveloperFlagsEnum::Enum enumValue)
 {
-    const DeveloperFlagsEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->name : AString();
+    const DeveloperFlagsEnum::Table& t = DeveloperFlagsEnum::table();
+    const DeveloperFlagsEnum::Table::Row* row = t.find(enumValue);
+    return (row != nullptr) ? &flagValues()[row - t.rows().data()] : nullptr;
 }
-
-DeveloperFlagsEnum::Enum DeveloperFlagsEnum::fromName(const AString& name, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &DeveloperFlagsEnum::enumValue, &DeveloperFlagsEnum::name, name,
-                                    DEVELOPER_FLAG_UNUSED, isValidOut);
-}
-
-AString DeveloperFlagsEnum::toGuiName(Enum enumValue)
-{
-    const DeveloperFlagsEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->guiName : AString();
-}
-
-DeveloperFlagsEnum::Enum DeveloperFlagsEnum::fromGuiName(const AString& guiName, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &DeveloperFlagsEnum::enumValue, &DeveloperFlagsEnum::guiName, guiName,
-                                    DEVELOPER_FLAG_UNUSED, isValidOut);
-}
-
-int32_t DeveloperFlagsEnum::toIntegerCode(Enum enumValue)
-{
-    const DeveloperFlagsEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->integerCode : -1;
-}
-
-DeveloperFlagsEnum::Enum DeveloperFlagsEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &DeveloperFlagsEnum::enumValue, &DeveloperFlagsEnum::integerCode,
-                                    integerCode, DEVELOPER_FLAG_UNUSED, isValidOut);
-}
-
-void DeveloperFlagsEnum::getAllEnums(std::vector<Enum>& allEnums)
-{
-    EnumLookupHelper::collectEnums(enumData(), &DeveloperFlagsEnum::enumValue, allEnums);
-}
-
-void DeveloperFlagsEnum::getAllNames(std::vector<AString>& allNames, const bool isSorted)
-{
-    EnumLookupHelper::collectTexts(enumData(), &DeveloperFlagsEnum::name, allNames, isSorted);
-}
-
-void DeveloperFlagsEnum::getAllGuiNames(std::vector<AString>& allGuiNames, const bool isSorted)
-{
-    EnumLookupHelper::collectTexts(enumData(), &DeveloperFlagsEnum::guiName, allGuiNames, isSorted);
-}
+} // namespace
 
 bool DeveloperFlagsEnum::isFlag(Enum enumValue)
 {
-    const DeveloperFlagsEnum* row = findData(enumValue);
-    return (row != nullptr) && row->flagValue;
+    const std::atomic<bool>* flag = findFlag(enumValue);
+    return (flag != nullptr) && flag->load();
 }
 
 void DeveloperFlagsEnum::setFlag(Enum enumValue, const bool flagStatus)
 {
-    DeveloperFlagsEnum* row = findData(enumValue);
-    if (row != nullptr) {
-        row->flagValue = flagStatus;
+    std::atomic<bool>* flag = findFlag(enumValue);
+    if (flag != nullptr) {
+        flag->store(flagStatus);
     }
-}
-
-bool DeveloperFlagsEnum::isCheckable(Enum enumValue)
-{
-    const DeveloperFlagsEnum* row = findData(enumValue);
-    return (row != nullptr) && (row->checkable == CHECKABLE);
 }
 
 AString DeveloperFlagsEnum::toToolTip(Enum enumValue)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -35,37 +32,18 @@ public:
         CHECKABLE = 1
     };
 
-    ~DeveloperFlagsEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
+    struct Extras
+    {
+        CheckableEnum checkable;
+        bool defaultValue;
+    };
+    PELIO_ENUM_CLASS(EnumTable<Enum, Extras>)
 
     static bool isFlag(Enum enumValue);
     static void setFlag(Enum enumValue, const bool flagStatus);
-    static bool isCheckable(Enum enumValue);
+    static bool isCheckable(Enum enumValue) { return table().extra(enumValue, &Extras::checkable) == CHECKABLE; }
     static AString toToolTip(Enum enumValue);
     static void getAllEnumsSortedByGuiName(std::vector<Enum>& allEnums);
-
-private:
-    DeveloperFlagsEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                       CheckableEnum checkable, bool defaultValue);
-
-    static std::vector<DeveloperFlagsEnum>& enumData();
-    static DeveloperFlagsEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    bool flagValue;
-    CheckableEnum checkable;
 };
 
 } // namespace pelio

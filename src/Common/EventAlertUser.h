@@ -9,8 +9,8 @@ namespace pelio {
 class EventAlertUser : public Event
 {
 public:
-    explicit EventAlertUser(const AString& message);
-    ~EventAlertUser() override;
+    explicit EventAlertUser(const AString& message) : Event(EventTypeEnum::EVENT_ALERT_USER), m_message(message) {}
+    ~EventAlertUser() override = default;
 
     AString getMessage() const { return m_message; }
 

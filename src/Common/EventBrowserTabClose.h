@@ -14,8 +14,12 @@ class EventBrowserTabClose : public Event
 {
 public:
     EventBrowserTabClose(BrowserTabContent* browserTab, const int32_t browserTabIndex, const int32_t windowIndex,
-                         const int32_t windowTabBarPositionIndex);
-    ~EventBrowserTabClose() override;
+                         const int32_t windowTabBarPositionIndex)
+        : Event(EventTypeEnum::EVENT_BROWSER_TAB_CLOSE), m_browserTab(browserTab), m_browserTabIndex(browserTabIndex),
+          m_windowIndex(windowIndex), m_windowTabBarPositionIndex(windowTabBarPositionIndex)
+    {
+    }
+    ~EventBrowserTabClose() override = default;
 
     BrowserTabContent* getBrowserTab() const { return m_browserTab; }
     int32_t getBrowserTabIndex() const { return m_browserTabIndex; }

@@ -13,8 +13,12 @@ class BrowserTabContent;
 class EventBrowserTabDelete : public Event
 {
 public:
-    EventBrowserTabDelete(BrowserTabContent* browserTab, const int32_t browserTabIndex, const int32_t windowIndex);
-    ~EventBrowserTabDelete() override;
+    EventBrowserTabDelete(BrowserTabContent* browserTab, const int32_t browserTabIndex, const int32_t windowIndex)
+        : Event(EventTypeEnum::EVENT_BROWSER_TAB_DELETE), m_browserTab(browserTab), m_browserTabIndex(browserTabIndex),
+          m_windowIndex(windowIndex)
+    {
+    }
+    ~EventBrowserTabDelete() override = default;
 
     BrowserTabContent* getBrowserTab() const { return m_browserTab; }
     int32_t getBrowserTabIndex() const { return m_browserTabIndex; }

@@ -13,8 +13,8 @@ class BrowserTabContent;
 class EventBrowserTabNew : public Event
 {
 public:
-    EventBrowserTabNew();
-    ~EventBrowserTabNew() override;
+    EventBrowserTabNew() : Event(EventTypeEnum::EVENT_BROWSER_TAB_NEW) {}
+    ~EventBrowserTabNew() override = default;
 
     BrowserTabContent* getBrowserTab() const { return m_browserTab; }
     void setBrowserTab(BrowserTabContent* browserTab) { m_browserTab = browserTab; }

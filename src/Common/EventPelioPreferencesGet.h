@@ -13,8 +13,8 @@ class PelioPreferences;
 class EventPelioPreferencesGet : public Event
 {
 public:
-    EventPelioPreferencesGet();
-    ~EventPelioPreferencesGet() override;
+    EventPelioPreferencesGet() : Event(EventTypeEnum::EVENT_PELIO_PREFERENCES_GET) {}
+    ~EventPelioPreferencesGet() override = default;
 
     PelioPreferences* getPelioPreferences() const { return m_pelioPreferences; }
     void setPelioPreferences(PelioPreferences* pelioPreferences) { m_pelioPreferences = pelioPreferences; }

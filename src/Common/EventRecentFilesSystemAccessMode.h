@@ -11,8 +11,8 @@ namespace pelio {
 class EventRecentFilesSystemAccessMode : public Event
 {
 public:
-    EventRecentFilesSystemAccessMode();
-    ~EventRecentFilesSystemAccessMode() override;
+    EventRecentFilesSystemAccessMode() : Event(EventTypeEnum::EVENT_RECENT_FILES_SYSTEM_ACCESS_MODE) {}
+    ~EventRecentFilesSystemAccessMode() override = default;
 
     RecentFilesSystemAccessModeEnum::Enum getMode() const { return m_mode; }
     void setMode(const RecentFilesSystemAccessModeEnum::Enum mode) { m_mode = mode; }

@@ -10,8 +10,8 @@ namespace pelio {
 class EventResetView : public Event
 {
 public:
-    explicit EventResetView(const int32_t tabIndex);
-    ~EventResetView() override;
+    explicit EventResetView(const int32_t tabIndex) : Event(EventTypeEnum::EVENT_RESET_VIEW), m_tabIndex(tabIndex) {}
+    ~EventResetView() override = default;
 
     int32_t getTabIndex() const { return m_tabIndex; }
 

@@ -32,8 +32,12 @@ public:
 
     EventTileTabsGridConfigurationModification(TileTabsLayoutGridConfiguration* tileTabsConfiguration,
                                                const int32_t rowColumnIndex, const RowColumnType rowColumnType,
-                                               const Operation operation);
-    ~EventTileTabsGridConfigurationModification() override;
+                                               const Operation operation)
+        : Event(EventTypeEnum::EVENT_TILE_TABS_MODIFICATION), m_tileTabsConfiguration(tileTabsConfiguration),
+          m_rowColumnIndex(rowColumnIndex), m_rowColumnType(rowColumnType), m_operation(operation)
+    {
+    }
+    ~EventTileTabsGridConfigurationModification() override = default;
 
     TileTabsLayoutGridConfiguration* getTileTabsConfiguration() const { return m_tileTabsConfiguration; }
     int32_t getRowColumnIndex() const { return m_rowColumnIndex; }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -18,33 +15,25 @@ public:
         BOTH,
     };
 
-    ~HemisphereEnum();
+    struct Extras
+    {
+        AString guiAbbreviatedName;
+    };
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
+    PELIO_ENUM_GET_ALL_NAMES
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
+    static AString toGuiName(Enum enumValue) { return table().toGuiName(enumValue); }
+    /// Ignores case.
     static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static AString toGuiAbbreviatedName(Enum enumValue);
+    static AString toGuiAbbreviatedName(Enum enumValue)
+    {
+        return table().extra(enumValue, &Extras::guiAbbreviatedName);
+    }
     static Enum fromGuiAbbreviatedName(const AString& text, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
-    static AString toLowerCaseGuiName(Enum enumValue);
-
-private:
-    HemisphereEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                   const AString& guiAbbreviatedName);
-
-    static const std::vector<HemisphereEnum>& enumData();
-    static const HemisphereEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    AString guiAbbreviatedName;
+    static AString toLowerCaseGuiName(Enum enumValue) { return toGuiName(enumValue).toLower(); }
 };
 
 } // namespace pelio

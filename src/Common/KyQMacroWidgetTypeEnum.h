@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -36,29 +33,16 @@ public:
         TOOL_BUTTON_CHECKABLE,
     };
 
-    ~KyQMacroWidgetTypeEnum();
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
+    PELIO_ENUM_GET_ALL_NAMES
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
+    static AString toGuiName(Enum enumValue) { return table().toGuiName(enumValue); }
+    /// Also accepts the class names registered as aliases.
     static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
     static void addWidgetClassNameAlias(const QString& widgetClassName, const QString& aliasClassName);
-
-private:
-    KyQMacroWidgetTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName);
-
-    static const std::vector<KyQMacroWidgetTypeEnum>& enumData();
-    static const KyQMacroWidgetTypeEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
 };
 
 } // namespace pelio

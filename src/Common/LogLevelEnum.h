@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -25,32 +22,14 @@ public:
         OFF = 8
     };
 
-    ~LogLevelEnum();
+    struct Extras
+    {
+        AString hintedName;
+    };
+    PELIO_ENUM_CLASS(EnumTable<Enum, Extras>)
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static AString toHintedName(Enum enumValue);
+    static AString toHintedName(Enum enumValue) { return table().extra(enumValue, &Extras::hintedName); }
     static Enum fromHintedName(const AString& hintedName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
-
-private:
-    LogLevelEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                 const AString& hintedName);
-
-    static const LogLevelEnum* findData(Enum enumValue);
-    static const std::vector<LogLevelEnum>& initialize();
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    AString hintedName;
 };
 
 } // namespace pelio

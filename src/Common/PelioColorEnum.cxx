@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "EnumLookupHelper.h"
-
 using namespace pelio;
 
 namespace {
@@ -11,96 +9,38 @@ namespace {
 const float INVALID_RGBA[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 } // namespace
 
-PelioColorEnum::PelioColorEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                               float red, float green, float blue)
-    : enumValue(enumValue), integerCode(integerCode), name(name), guiName(guiName), rgba{red, green, blue, 1.0f}
-{
-}
-
-PelioColorEnum::~PelioColorEnum() = default;
-
 // NONE carries black and CUSTOM white only as placeholders.
-const std::vector<PelioColorEnum>& PelioColorEnum::enumData()
+const PelioColorEnum::Table& PelioColorEnum::table()
 {
-    static const std::vector<PelioColorEnum> table = [] {
-        std::vector<PelioColorEnum> rows;
-        int32_t integerCodeCounter = 0;
-        auto add = [&](Enum e, const char* n, const char* g, float r, float gr, float b) {
-            rows.push_back(PelioColorEnum(e, integerCodeCounter++, n, g, r, gr, b));
-        };
-        add(NONE, "NONE", "None", 0.0f, 0.0f, 0.0f);
-        add(CUSTOM, "CUSTOM", "Custom", 1.0f, 1.0f, 1.0f);
-        add(AQUA, "AQUA", "Aqua", 0.0f, 1.0f, 1.0f);
-        add(BLACK, "BLACK", "Black", 0.0f, 0.0f, 0.0f);
-        add(BLUE, "BLUE", "Blue", 0.0f, 0.0f, 1.0f);
-        add(FUCHSIA, "FUCHSIA", "Fuchsia", 1.0f, 0.0f, 1.0f);
-        add(GRAY, "GRAY", "Gray", 0.5f, 0.5f, 0.5f);
-        add(GREEN, "GREEN", "Green", 0.0f, 0.5f, 0.0f);
-        add(LIME, "LIME", "Lime", 0.0f, 1.0f, 0.0f);
-        add(MAROON, "MAROON", "Maroon", 0.5f, 0.0f, 0.0f);
-        add(NAVY, "NAVY", "Navy", 0.0f, 0.0f, 0.5f);
-        add(OLIVE, "OLIVE", "Olive", 0.5f, 0.5f, 0.0f);
-        add(PURPLE, "PURPLE", "Purple", 0.5f, 0.0f, 0.5f);
-        add(RED, "RED", "Red", 1.0f, 0.0f, 0.0f);
-        add(SILVER, "SILVER", "Silver", 0.75f, 0.75f, 0.75f);
-        add(TEAL, "TEAL", "Teal", 0.0f, 0.5f, 0.5f);
-        add(WHITE, "WHITE", "White", 1.0f, 1.0f, 1.0f);
-        add(YELLOW, "YELLOW", "Yellow", 1.0f, 1.0f, 0.0f);
-        return rows;
-    }();
-    return table;
-}
-
-const PelioColorEnum* PelioColorEnum::findData(const Enum enumValue)
-{
-    return EnumLookupHelper::findRow(enumData(), &PelioColorEnum::enumValue, enumValue);
-}
-
-AString PelioColorEnum::toName(Enum enumValue)
-{
-    const PelioColorEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->name : AString();
-}
-
-PelioColorEnum::Enum PelioColorEnum::fromName(const AString& name, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &PelioColorEnum::enumValue, &PelioColorEnum::name, name, BLACK,
-                                    isValidOut);
-}
-
-AString PelioColorEnum::toGuiName(Enum enumValue)
-{
-    const PelioColorEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->guiName : AString();
-}
-
-PelioColorEnum::Enum PelioColorEnum::fromGuiName(const AString& guiName, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &PelioColorEnum::enumValue, &PelioColorEnum::guiName, guiName, BLACK,
-                                    isValidOut);
-}
-
-int32_t PelioColorEnum::toIntegerCode(Enum enumValue)
-{
-    const PelioColorEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->integerCode : -1;
-}
-
-PelioColorEnum::Enum PelioColorEnum::fromIntegerCode(const int32_t integerCode, bool* isValidOut)
-{
-    return EnumLookupHelper::lookup(enumData(), &PelioColorEnum::enumValue, &PelioColorEnum::integerCode, integerCode,
-                                    BLACK, isValidOut);
-}
-
-void PelioColorEnum::getAllEnums(std::vector<Enum>& allEnums)
-{
-    getColorEnums(allEnums);
+    static const Table t = Table::counted(
+        {
+            {NONE, "NONE", "None", {{0.0f, 0.0f, 0.0f, 1.0f}}},
+            {CUSTOM, "CUSTOM", "Custom", {{1.0f, 1.0f, 1.0f, 1.0f}}},
+            {AQUA, "AQUA", "Aqua", {{0.0f, 1.0f, 1.0f, 1.0f}}},
+            {BLACK, "BLACK", "Black", {{0.0f, 0.0f, 0.0f, 1.0f}}},
+            {BLUE, "BLUE", "Blue", {{0.0f, 0.0f, 1.0f, 1.0f}}},
+            {FUCHSIA, "FUCHSIA", "Fuchsia", {{1.0f, 0.0f, 1.0f, 1.0f}}},
+            {GRAY, "GRAY", "Gray", {{0.5f, 0.5f, 0.5f, 1.0f}}},
+            {GREEN, "GREEN", "Green", {{0.0f, 0.5f, 0.0f, 1.0f}}},
+            {LIME, "LIME", "Lime", {{0.0f, 1.0f, 0.0f, 1.0f}}},
+            {MAROON, "MAROON", "Maroon", {{0.5f, 0.0f, 0.0f, 1.0f}}},
+            {NAVY, "NAVY", "Navy", {{0.0f, 0.0f, 0.5f, 1.0f}}},
+            {OLIVE, "OLIVE", "Olive", {{0.5f, 0.5f, 0.0f, 1.0f}}},
+            {PURPLE, "PURPLE", "Purple", {{0.5f, 0.0f, 0.5f, 1.0f}}},
+            {RED, "RED", "Red", {{1.0f, 0.0f, 0.0f, 1.0f}}},
+            {SILVER, "SILVER", "Silver", {{0.75f, 0.75f, 0.75f, 1.0f}}},
+            {TEAL, "TEAL", "Teal", {{0.0f, 0.5f, 0.5f, 1.0f}}},
+            {WHITE, "WHITE", "White", {{1.0f, 1.0f, 1.0f, 1.0f}}},
+            {YELLOW, "YELLOW", "Yellow", {{1.0f, 1.0f, 0.0f, 1.0f}}},
+        },
+        BLACK);
+    return t;
 }
 
 const float* PelioColorEnum::toRGBA(Enum enumValue)
 {
-    const PelioColorEnum* row = findData(enumValue);
-    return (row != nullptr) ? row->rgba : INVALID_RGBA;
+    const Table::Row* row = table().find(enumValue);
+    return (row != nullptr) ? row->extras.rgba : INVALID_RGBA;
 }
 
 void PelioColorEnum::toRGBAFloat(Enum enumValue, float rgbaOut[4])
@@ -124,14 +64,14 @@ void PelioColorEnum::getColorAndOptionalEnums(std::vector<Enum>& colorEnums, con
     const bool includeCustom = ((colorOptions & OPTION_INCLUDE_CUSTOM_COLOR) != 0);
     const bool includeNone = ((colorOptions & OPTION_INCLUDE_NONE_COLOR) != 0);
     colorEnums.clear();
-    for (const PelioColorEnum& row : enumData()) {
-        if ((row.enumValue == NONE) && !includeNone) {
+    for (const Table::Row& row : table().rows()) {
+        if ((row.value == NONE) && !includeNone) {
             continue;
         }
-        if ((row.enumValue == CUSTOM) && !includeCustom) {
+        if ((row.value == CUSTOM) && !includeCustom) {
             continue;
         }
-        colorEnums.push_back(row.enumValue);
+        colorEnums.push_back(row.value);
     }
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -40,15 +37,17 @@ public:
     static constexpr int64_t OPTION_INCLUDE_CUSTOM_COLOR = 1;
     static constexpr int64_t OPTION_INCLUDE_NONE_COLOR = 2;
 
-    ~PelioColorEnum();
+    struct Extras
+    {
+        float rgba[4];
+    };
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
+    /// The real colours only, without NONE and CUSTOM.
+    static void getAllEnums(std::vector<Enum>& allEnums) { getColorEnums(allEnums); }
 
     static const float* toRGBA(Enum enumValue);
     static void toRGBAFloat(Enum enumValue, float rgbaOut[4]);
@@ -57,19 +56,6 @@ public:
     static void getColorAndOptionalEnums(std::vector<Enum>& colorEnums, const int64_t colorOptions);
     static void getColorEnums(std::vector<Enum>& colorEnums);
     static void getColorEnumsNoBlackOrWhite(std::vector<Enum>& colorEnums);
-
-private:
-    PelioColorEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName, float red,
-                   float green, float blue);
-
-    static const std::vector<PelioColorEnum>& enumData();
-    static const PelioColorEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    float rgba[4];
 };
 
 } // namespace pelio

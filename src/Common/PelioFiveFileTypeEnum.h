@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -41,35 +38,15 @@ public:
         VOLUME,
     };
 
-    ~PelioFiveFileTypeEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
+    struct Extras
+    {
+        std::vector<AString> extensions;
+    };
+    PELIO_ENUM_CLASS(EnumTable<Enum, Extras>)
 
     static AString toExtension(Enum enumValue);
     static Enum fromFilename(const AString& filename, bool* isValidOut = nullptr);
     static AString toQFileDialogFilterForReading(Enum enumValue);
-
-private:
-    PelioFiveFileTypeEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName,
-                          const AString& extensionOne, const AString& extensionTwo, const AString& extensionThree,
-                          const AString& extensionFour, const AString& extensionFive);
-
-    static const std::vector<PelioFiveFileTypeEnum>& enumData();
-    static const PelioFiveFileTypeEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    std::vector<AString> extensions;
 };
 
 } // namespace pelio

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -31,25 +29,17 @@ public:
         COUNT_NONZERO = 16
     };
 
-    ~ReductionEnum();
+    struct Extras
+    {
+        AString explanation;
+    };
+    /// Rows hold a name and an explanation; INVALID has no row and is what a
+    /// failed lookup gives.
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
 
-    static AString toName(Enum enumValue);
-    static AString toExplanation(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-
-private:
-    ReductionEnum(const Enum enumValue, const AString& name, const AString& explanation);
-
-    static const ReductionEnum* findData(const Enum enumValue);
-    static void initialize();
-
-    static std::vector<ReductionEnum> enumData;
-    static bool initializedFlag;
-
-    Enum m_enumValue;
-    AString m_name;
-    AString m_explanation;
+    static AString toExplanation(Enum enumValue) { return table().extra(enumValue, &Extras::explanation); }
 };
 
 } // namespace pelio

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -51,14 +48,12 @@ public:
         THALAMUS_RIGHT = 35,
     };
 
-    ~StructureEnum();
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
+    /// Every row but ALL, which fromName accepts but listings never offer.
     static void getAllEnums(std::vector<Enum>& allEnums);
     static AString toCiftiName(Enum enumValue);
     static Enum fromCiftiName(const AString& ciftiName, bool* isValidOut = nullptr);
@@ -67,17 +62,6 @@ public:
     static bool isSingleStructure(Enum enumValue);
     static bool isCortexContralateral(Enum enumA, Enum enumB);
     static Enum getContralateralStructure(Enum enumValue);
-
-private:
-    StructureEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName);
-
-    static const std::vector<StructureEnum>& enumData();
-    static const StructureEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
 };
 
 } // namespace pelio

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -18,28 +15,7 @@ public:
         SELECTED,
     };
 
-    ~TriStateSelectionStatusEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, bool isSorted);
-
-private:
-    TriStateSelectionStatusEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName);
-
-    static const std::vector<TriStateSelectionStatusEnum>& enumData();
-    static const TriStateSelectionStatusEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
+    PELIO_ENUM_CLASS(EnumTable<Enum>)
 };
 
 } // namespace pelio

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -32,24 +29,17 @@ public:
         NIFTI_TYPE_COMPLEX256 = 2048
     };
 
-    ~NiftiDataTypeEnum();
+    /// Rows hold a name and the header's code.
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_CODE_OPERATIONS
 
-    static AString toName(Enum enumValue);
-    /// An unknown name gives NIFTI_TYPE_FLOAT32 (only the flag tells it apart).
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    /// An unknown code gives NIFTI_DATA_TYPE_NONE.
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-
-private:
-    NiftiDataTypeEnum(Enum enumValue, const AString& name, int32_t integerCode);
-
-    static const std::vector<NiftiDataTypeEnum>& dataTypes();
-    static const NiftiDataTypeEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    AString name;
-    int32_t integerCode;
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
+    /// An unknown name gives NIFTI_TYPE_FLOAT32 (only the flag tells it apart);
+    /// an unknown code gives NIFTI_DATA_TYPE_NONE.
+    static Enum fromName(const AString& name, bool* isValidOut = nullptr)
+    {
+        return table().valueOf(table().findByName(name), isValidOut, NIFTI_TYPE_FLOAT32);
+    }
 };
 
 /// What stored values mean, with the names of up to three distribution parameters.
@@ -107,30 +97,20 @@ public:
         NIFTI_INTENT_CONNECTIVITY_TRAJECTORY = 3005
     };
 
-    ~NiftiIntentEnum();
+    struct Extras
+    {
+        AString p1Name;
+        AString p2Name;
+        AString p3Name;
+    };
+    /// The GUI name column holds the intent's description; codes are the values.
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toNameP1(Enum enumValue);
-    static AString toNameP2(Enum enumValue);
-    static AString toNameP3(Enum enumValue);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-
-private:
-    NiftiIntentEnum(Enum enumValue, const AString& enumName, int32_t integerCode, const AString& name,
-                    const AString& p1Name, const AString& p2Name, const AString& p3Name);
-
-    static const std::vector<NiftiIntentEnum>& intents();
-    static const NiftiIntentEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    AString enumName;
-    int32_t integerCode;
-    AString name;
-    AString p1Name;
-    AString p2Name;
-    AString p3Name;
+    static AString toNameP1(Enum enumValue) { return table().extra(enumValue, &Extras::p1Name); }
+    static AString toNameP2(Enum enumValue) { return table().extra(enumValue, &Extras::p2Name); }
+    static AString toNameP3(Enum enumValue) { return table().extra(enumValue, &Extras::p3Name); }
 };
 
 /// Units of voxel spacing.
@@ -145,22 +125,9 @@ public:
         NIFTI_UNITS_MICRON = 3
     };
 
-    ~NiftiSpacingUnitsEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-
-private:
-    NiftiSpacingUnitsEnum(Enum enumValue, int32_t integerCode, const AString& name);
-
-    static const std::vector<NiftiSpacingUnitsEnum>& spacingUnits();
-    static const NiftiSpacingUnitsEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
 };
 
 /// Units of the step along the fourth, time-like dimension.
@@ -177,24 +144,10 @@ public:
         NIFTI_UNITS_PPM = 40
     };
 
-    ~NiftiTimeUnitsEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-
-private:
-    NiftiTimeUnitsEnum(Enum enumValue, int32_t integerCode, const AString& name, const AString& guiName);
-
-    static const std::vector<NiftiTimeUnitsEnum>& enumData();
-    static const NiftiTimeUnitsEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    static AString toGuiName(Enum enumValue) { return table().toGuiName(enumValue); }
 };
 
 /// Kinds of space a NIfTI transform maps into.
@@ -210,22 +163,9 @@ public:
         NIFTI_XFORM_MNI_152 = 4
     };
 
-    ~NiftiTransformEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-
-private:
-    NiftiTransformEnum(Enum enumValue, int32_t integerCode, const AString& name);
-
-    static const std::vector<NiftiTransformEnum>& enumData();
-    static const NiftiTransformEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
 };
 
 /// The two NIfTI header versions; the integer code is the header size in bytes.
@@ -238,22 +178,9 @@ public:
         NIFTI_VERSION_2 = 1
     };
 
-    ~NiftiVersionEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(int32_t integerCode, bool* isValidOut = nullptr);
-
-private:
-    NiftiVersionEnum(Enum enumValue, int32_t integerCode, const AString& name);
-
-    static const std::vector<NiftiVersionEnum>& enumData();
-    static const NiftiVersionEnum* findData(Enum enumValue);
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
 };
 
 } // namespace pelio

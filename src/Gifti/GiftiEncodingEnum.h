@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -19,23 +16,18 @@ public:
         EXTERNAL_FILE_BINARY
     };
 
-    static AString toName(Enum enumValue);
+    struct Extras
+    {
+        AString giftiName;
+    };
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
     /// Unknown names give ASCII and clear the validity flag.
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGiftiName(Enum enumValue);
+    static Enum fromName(const AString& name, bool* isValidOut = nullptr) { return table().fromName(name, isValidOut); }
+    static AString toGiftiName(Enum enumValue) { return table().extra(enumValue, &Extras::giftiName); }
     /// Unknown names give ASCII and clear the validity flag.
     static Enum fromGiftiName(const AString& giftiName, bool* isValidOut = nullptr);
-
-private:
-    GiftiEncodingEnum(Enum enumValue, const AString& name, const AString& giftiName, int32_t integerCode);
-
-    static const std::vector<GiftiEncodingEnum>& enumData();
-    static const GiftiEncodingEnum* findData(Enum enumValue);
-
-    Enum m_enumValue;
-    AString m_name;
-    AString m_giftiName;
-    int32_t m_integerCode;
 };
 
 } // namespace pelio

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -17,23 +14,18 @@ public:
         ENDIAN_LITTLE
     };
 
-    static AString toName(Enum enumValue);
+    struct Extras
+    {
+        AString giftiName;
+    };
+    PELIO_ENUM_TABLE(EnumTable<Enum, Extras>)
+
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
     /// Unknown names give ENDIAN_LITTLE and clear the validity flag.
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGiftiName(Enum enumValue);
+    static Enum fromName(const AString& name, bool* isValidOut = nullptr) { return table().fromName(name, isValidOut); }
+    static AString toGiftiName(Enum enumValue) { return table().extra(enumValue, &Extras::giftiName); }
     /// Unknown names give ENDIAN_LITTLE and clear the validity flag.
     static Enum fromGiftiName(const AString& giftiName, bool* isValidOut = nullptr);
-
-private:
-    GiftiEndianEnum(Enum enumValue, const AString& name, const AString& giftiName, int32_t integerCode);
-
-    static const std::vector<GiftiEndianEnum>& enumData();
-    static const GiftiEndianEnum* findData(Enum enumValue);
-
-    Enum m_enumValue;
-    AString m_name;
-    AString m_giftiName;
-    int32_t m_integerCode;
 };
 
 } // namespace pelio

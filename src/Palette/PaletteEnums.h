@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -19,29 +16,11 @@ public:
         MODE_USER_SCALE
     };
 
-    ~PaletteScaleModeEnum();
-
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(const int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-
-private:
-    PaletteScaleModeEnum(const Enum enumValue, const int32_t integerCode, const AString& name, const AString& guiName);
-
-    static const PaletteScaleModeEnum* findData(const Enum enumValue);
-    static void initialize();
-
-    static std::vector<PaletteScaleModeEnum> enumData;
-    static bool initializedFlag;
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
 };
 
 /// Which side of the thresholds stays visible.
@@ -54,30 +33,14 @@ public:
         THRESHOLD_TEST_SHOW_INSIDE
     };
 
-    ~PaletteThresholdTestEnum();
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
 
-    static AString toName(Enum enumValue);
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
+    /// Also accepts the names older files used.
     static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(const int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-
-private:
-    PaletteThresholdTestEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
-                             const AString& guiName);
-
-    static const PaletteThresholdTestEnum* findData(const Enum enumValue);
-    static void initialize();
-
-    static std::vector<PaletteThresholdTestEnum> enumData;
-    static bool initializedFlag;
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
 };
 
 /// Whether and by which data a map is thresholded.
@@ -93,33 +56,16 @@ public:
         THRESHOLD_TYPE_MAPPED_AVERAGE_AREA
     };
 
-    ~PaletteThresholdTypeEnum();
+    /// The mapped types have no rows, so no lookup gives them.
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_NAME_OPERATIONS
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(const int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
     /// Mapped types are declared but not offered.
     static const bool mappedThresholdsEnabled;
     static void handleDisabledThresholdTypes(Enum& enumValue);
-
-private:
-    PaletteThresholdTypeEnum(const Enum enumValue, const int32_t integerCode, const AString& name,
-                             const AString& guiName);
-
-    static const PaletteThresholdTypeEnum* findData(const Enum enumValue);
-    static void initialize();
-
-    static std::vector<PaletteThresholdTypeEnum> enumData;
-    static bool initializedFlag;
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
 };
 
 } // namespace pelio

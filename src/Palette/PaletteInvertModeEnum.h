@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -18,32 +15,15 @@ public:
         POSITIVE_NEGATIVE_SEPARATE
     };
 
-    ~PaletteInvertModeEnum();
+    PELIO_ENUM_TABLE(EnumTable<Enum>)
+    PELIO_ENUM_GUI_NAME_OPERATIONS
+    PELIO_ENUM_CODE_OPERATIONS
+    PELIO_ENUM_GET_ALL_ENUMS
+    PELIO_ENUM_GET_ALL_NAMES
 
-    static AString toName(Enum enumValue);
+    static AString toName(Enum enumValue) { return table().toName(enumValue); }
+    /// Also accepts the names older files used.
     static Enum fromName(const AString& name, bool* isValidOut = nullptr);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut = nullptr);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(const int32_t integerCode, bool* isValidOut = nullptr);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, const bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, const bool isSorted);
-
-private:
-    PaletteInvertModeEnum(const Enum enumValue, const AString& name, const AString& guiName);
-
-    static const PaletteInvertModeEnum* findData(const Enum enumValue);
-    static void initialize();
-
-    static std::vector<PaletteInvertModeEnum> enumData;
-    static bool initializedFlag;
-    static int32_t integerCodeCounter;
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
 };
 
 } // namespace pelio

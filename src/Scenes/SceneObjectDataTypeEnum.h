@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "AString.h"
+#include "EnumTable.h"
 
 namespace pelio {
 
@@ -24,35 +21,19 @@ public:
         SCENE_UNSIGNED_BYTE
     };
 
-    ~SceneObjectDataTypeEnum();
+    struct Extras
+    {
+        AString xmlName;
+    };
+    PELIO_ENUM_CLASS(EnumTable<Enum, Extras>)
 
-    static AString toName(Enum enumValue);
-    static Enum fromName(const AString& name, bool* isValidOut);
-    static AString toGuiName(Enum enumValue);
-    static Enum fromGuiName(const AString& guiName, bool* isValidOut);
-    static AString toXmlName(Enum enumValue);
-    static Enum fromXmlName(const AString& xmlName, bool* isValidOut);
-    static int32_t toIntegerCode(Enum enumValue);
-    static Enum fromIntegerCode(const int32_t integerCode, bool* isValidOut);
-    static void getAllEnums(std::vector<Enum>& allEnums);
-    static void getAllNames(std::vector<AString>& allNames, const bool isSorted);
-    static void getAllGuiNames(std::vector<AString>& allGuiNames, const bool isSorted);
-    static void getAllXmlNames(std::vector<AString>& allXmlNames, const bool isSorted);
-
-private:
-    SceneObjectDataTypeEnum(const Enum enumValue, const AString& name, const AString& guiName, const AString& xmlName);
-
-    static const SceneObjectDataTypeEnum* findData(const Enum enumValue);
-    static void initialize();
-
-    static std::vector<SceneObjectDataTypeEnum> enumData;
-    static int32_t integerCodeCounter;
-
-    Enum enumValue;
-    int32_t integerCode;
-    AString name;
-    AString guiName;
-    AString xmlName;
+    static AString toXmlName(Enum enumValue) { return table().extra(enumValue, &Extras::xmlName); }
+    static Enum fromXmlName(const AString& xmlName, bool* isValidOut = nullptr);
+    static void getAllXmlNames(std::vector<AString>& allXmlNames, const bool isSorted = false)
+    {
+        table().collect(
+            allXmlNames, [](const Table::Row& row) { return row.extras.xmlName; }, isSorted);
+    }
 };
 
 } // namespace pelio
