@@ -169,7 +169,7 @@ TEST(XmlSaxParser, FilesThatCannotBeOpened)
 {
     std::unique_ptr<XmlSaxParser> parser(XmlSaxParser::createXmlParser());
     QTemporaryDir dir;
-    for (const AString name : {AString(dir.filePath("missing.xml")), AString("HTTP://example.invalid/x.xml")}) {
+    for (const AString& name : {AString(dir.filePath("missing.xml")), AString("HTTP://example.invalid/x.xml")}) {
         RecordingHandler h;
         try {
             parser->parseFile(name, &h);
