@@ -44,3 +44,17 @@ DataFileException& DataFileException::operator=(const DataFileException& e)
 }
 
 DataFileException::~DataFileException() {}
+
+AString DataFileException::outOfMemoryMessage(const AString& filename)
+{
+    AString message = "Unable to allocate memory for reading the file.";
+    const FileInformation fileInfo(filename);
+    if (fileInfo.isLocalFile() && fileInfo.exists()) {
+        message.appendWithNewLine("File Size: " + FileInformation::fileSizeToStandardUnits(fileInfo.size()));
+        message.appendWithNewLine("");
+        message.appendWithNewLine("Note: The amount of memory required to read a data file may be substantially "
+                                  "larger than the size of the file due to the way the file's data is organized in "
+                                  "memory or compression of data within the file.");
+    }
+    return message;
+}

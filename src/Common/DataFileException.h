@@ -19,6 +19,10 @@ public:
     bool isErrorInvalidStructure() const { return m_errorInvalidStructure; }
     void setErrorInvalidStructure(bool status) { m_errorInvalidStructure = status; }
 
+    /// The message for running out of memory while reading a file, with the file's size
+    /// when it is a local file.
+    static AString outOfMemoryMessage(const AString& filename);
+
 private:
     bool m_errorInvalidStructure = false;
 };

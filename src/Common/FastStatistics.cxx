@@ -14,10 +14,10 @@ namespace pelio {
 
 namespace {
 
-const int64_t CHUNK_SIZE = 1 << 16;
-const float INF = std::numeric_limits<float>::infinity();
+const int64_t STATISTICS_CHUNK_SIZE = 1 << 16;
+const float STATISTICS_INF = std::numeric_limits<float>::infinity();
 
-struct ChunkScan
+struct StatisticsChunkScan
 {
     int64_t m_nan = 0;
     int64_t m_posInf = 0;
@@ -25,8 +25,8 @@ struct ChunkScan
     int64_t m_zero = 0;
     int64_t m_neg = 0;
     int64_t m_pos = 0;
-    float m_min = INF;
-    float m_max = -INF;
+    float m_min = STATISTICS_INF;
+    float m_max = -STATISTICS_INF;
     float m_mostPositive = 0.0f;
     float m_leastPositive = std::numeric_limits<float>::max();
     float m_leastNegative = -std::numeric_limits<float>::max();
@@ -35,7 +35,7 @@ struct ChunkScan
     float m_mostAbsolute = 0.0f;
 };
 
-struct RangeTest
+struct StatisticsRangeTest
 {
     bool m_useRange;
     float m_minimum;
@@ -44,20 +44,21 @@ struct RangeTest
     // Finite and, when a range is given, inside it.
     bool accepts(const float x) const
     {
-        return (std::fabs(x) < INF) && (!m_useRange || ((x >= m_minimum) && (x <= m_maximum)));
+        return (std::fabs(x) < STATISTICS_INF) && (!m_useRange || ((x >= m_minimum) && (x <= m_maximum)));
     }
 };
 
 // Branch free: signs are random in real maps and mispredicted branches would dominate.
-void scanChunk(const float* data, const int64_t begin, const int64_t end, const RangeTest range, ChunkScan& out)
+void scanStatisticsChunk(const float* data, const int64_t begin, const int64_t end, const StatisticsRangeTest range,
+                         StatisticsChunkScan& out)
 {
-    ChunkScan s;
+    StatisticsChunkScan s;
     for (int64_t i = begin; i < end; ++i) {
         const float x = data[i];
         const bool ok = range.accepts(x);
         s.m_nan += (x != x);
-        s.m_posInf += (x == INF);
-        s.m_negInf += (x == -INF);
+        s.m_posInf += (x == STATISTICS_INF);
+        s.m_negInf += (x == -STATISTICS_INF);
         const bool isNeg = ok && (x < 0.0f);
         const bool isPos = ok && (x > 0.0f);
         s.m_zero += (ok && (x == 0.0f));
@@ -66,8 +67,8 @@ void scanChunk(const float* data, const int64_t begin, const int64_t end, const 
         // Selects and min/max of masked values compile to branch-free instructions; which zero
         // the extremes hold is settled afterwards.
         const float big = std::numeric_limits<float>::max();
-        s.m_min = std::min(s.m_min, ok ? x : INF);
-        s.m_max = std::max(s.m_max, ok ? x : -INF);
+        s.m_min = std::min(s.m_min, ok ? x : STATISTICS_INF);
+        s.m_max = std::max(s.m_max, ok ? x : -STATISTICS_INF);
         s.m_mostPositive = std::max(s.m_mostPositive, isPos ? x : 0.0f);
         s.m_leastPositive = std::min(s.m_leastPositive, isPos ? x : big);
         s.m_leastNegative = std::max(s.m_leastNegative, isNeg ? x : -big);
@@ -80,7 +81,7 @@ void scanChunk(const float* data, const int64_t begin, const int64_t end, const 
     out = s;
 }
 
-void recordError(std::exception_ptr& firstError)
+void recordStatisticsError(std::exception_ptr& firstError)
 {
 #pragma omp critical(PelioFastStatisticsError)
     if (!firstError) {
@@ -161,9 +162,9 @@ void FastStatistics::compute(const float* data, const int64_t dataCount, const b
 {
     reset();
     const int64_t n = std::max<int64_t>(dataCount, 0);
-    const RangeTest range{useRange, minimumValue, maximumValue};
-    const int64_t numChunks = (n + CHUNK_SIZE - 1) / CHUNK_SIZE;
-    std::vector<ChunkScan> scans(numChunks);
+    const StatisticsRangeTest range{useRange, minimumValue, maximumValue};
+    const int64_t numChunks = (n + STATISTICS_CHUNK_SIZE - 1) / STATISTICS_CHUNK_SIZE;
+    std::vector<StatisticsChunkScan> scans(numChunks);
     std::exception_ptr firstError;
 
     // The double sums must add in input order to give the same bits, so one thread runs each
@@ -181,13 +182,14 @@ void FastStatistics::compute(const float* data, const int64_t dataCount, const b
         }
 #pragma omp for schedule(dynamic) nowait
         for (int64_t c = 0; c < numChunks; ++c) {
-            scanChunk(data, c * CHUNK_SIZE, std::min(n, (c + 1) * CHUNK_SIZE), range, scans[c]);
+            scanStatisticsChunk(data, c * STATISTICS_CHUNK_SIZE, std::min(n, (c + 1) * STATISTICS_CHUNK_SIZE), range,
+                                scans[c]);
         }
     }
 
-    float minimum = INF;
-    float maximum = -INF;
-    for (const ChunkScan& scan : scans) {
+    float minimum = STATISTICS_INF;
+    float maximum = -STATISTICS_INF;
+    for (const StatisticsChunkScan& scan : scans) {
         m_nanCount += scan.m_nan;
         m_positiveInfinityCount += scan.m_posInf;
         m_negativeInfinityCount += scan.m_negInf;
@@ -258,8 +260,8 @@ void FastStatistics::compute(const float* data, const int64_t dataCount, const b
 #pragma omp for schedule(dynamic) nowait
             for (int64_t c = 0; c < numChunks; ++c) {
                 try {
-                    const int64_t end = std::min(n, (c + 1) * CHUNK_SIZE);
-                    for (int64_t i = c * CHUNK_SIZE; i < end; ++i) {
+                    const int64_t end = std::min(n, (c + 1) * STATISTICS_CHUNK_SIZE);
+                    for (int64_t i = c * STATISTICS_CHUNK_SIZE; i < end; ++i) {
                         const float x = data[i];
                         const bool positive = x > 0.0f;
                         const bool counted = range.accepts(x) && (x != 0.0f);
@@ -274,7 +276,7 @@ void FastStatistics::compute(const float* data, const int64_t dataCount, const b
                         ++mine[counted ? absoluteBucket : skipped];
                     }
                 } catch (...) {
-                    recordError(firstError);
+                    recordStatisticsError(firstError);
                 }
             }
         }

@@ -35,14 +35,5 @@ void PelioDataFileHelper::readPelioDataFile(PelioDataFile* pelioDataFile, const 
 
 AString PelioDataFileHelper::createBadAllocExceptionMessage(const AString& filename)
 {
-    AString message = "Unable to allocate memory for reading the file.";
-    FileInformation fileInfo(filename);
-    if (fileInfo.isLocalFile() && fileInfo.exists()) {
-        message.appendWithNewLine("File Size: " + FileInformation::fileSizeToStandardUnits(fileInfo.size()));
-        message.appendWithNewLine("");
-        message.appendWithNewLine("Note: The amount of memory required to read a data file may be substantially "
-                                  "larger than the size of the file due to the way the file's data is organized in "
-                                  "memory or compression of data within the file.");
-    }
-    return message;
+    return DataFileException::outOfMemoryMessage(filename);
 }

@@ -11,9 +11,9 @@
 #include "GiftiException.h"
 #include "GiftiFileSaxReader.h"
 #include "GiftiXmlElements.h"
-#include "PelioHttpManager.h"
 #include "XmlAttributes.h"
 #include "XmlSaxParserException.h"
+#include "XmlSaxParserWithQt.h"
 
 using namespace pelio;
 
@@ -381,21 +381,8 @@ void GiftiXmlBulkParser::parseBytes(const char* data, const int64_t size, GiftiF
 void GiftiXmlBulkParser::parseFile(const AString& fileName, GiftiFileSaxReader* handler)
 {
     if (fileName.startsWith("http://") || fileName.startsWith("https://")) {
-        PelioHttpRequest request;
-        request.m_method = GET;
-        request.m_url = fileName;
-        PelioHttpResponse response;
-        PelioHttpManager::httpRequest(request, response);
-        if (!response.m_ok) {
-            throw XmlSaxParserException("HTTP error retrieving: " + fileName +
-                                        "\nHTTP Response Code=" + AString::number(response.m_responseCode));
-        }
-        const std::vector<char>& body = response.m_body;
-        // The text ends at the first zero byte.
-        const void* zero = body.empty() ? nullptr : std::memchr(body.data(), 0, body.size());
-        const int64_t length =
-            (zero != nullptr) ? (static_cast<const char*>(zero) - body.data()) : static_cast<int64_t>(body.size());
-        parseBytes(body.data(), length, handler);
+        const QByteArray text = XmlSaxParserWithQt::fetchRemoteDocument(fileName);
+        parseBytes(text.constData(), text.size(), handler);
         return;
     }
 

@@ -123,16 +123,7 @@ NiftiIO::~NiftiIO()
 
 DataFileException NiftiIO::outOfMemoryError(const AString& fileName)
 {
-    AString message = "Unable to allocate memory for reading the file.";
-    const FileInformation fileInfo(fileName);
-    if (fileInfo.isLocalFile() && fileInfo.exists()) {
-        message.appendWithNewLine("File Size: " + FileInformation::fileSizeToStandardUnits(fileInfo.size()));
-        message.appendWithNewLine("");
-        message.appendWithNewLine("Note: The amount of memory required to read a data file may be substantially "
-                                  "larger than the size of the file due to the way the file's data is organized in "
-                                  "memory or compression of data within the file.");
-    }
-    return DataFileException(fileName, message);
+    return DataFileException(fileName, DataFileException::outOfMemoryMessage(fileName));
 }
 
 void NiftiIO::openRead(const QString& filename)

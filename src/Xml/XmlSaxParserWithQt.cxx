@@ -1,5 +1,6 @@
 #include "XmlSaxParserWithQt.h"
 
+#include <cstring>
 #include <vector>
 
 #include <QFile>
@@ -152,19 +153,7 @@ void runReader(QXmlInputSource& source, XmlSaxParserHandlerInterface* handler)
 void XmlSaxParserWithQt::parseFile(const AString& fileName, XmlSaxParserHandlerInterface* handler)
 {
     if (fileName.startsWith("http://") || fileName.startsWith("https://")) {
-        PelioHttpRequest request;
-        request.m_method = GET;
-        request.m_url = fileName;
-        PelioHttpResponse response;
-        PelioHttpManager::httpRequest(request, response);
-        if (!response.m_ok) {
-            throw XmlSaxParserException("HTTP error retrieving: " + fileName +
-                                        "\nHTTP Response Code=" + AString::number(response.m_responseCode));
-        }
-        std::vector<char> body = std::move(response.m_body);
-        // The text ends at the first zero byte.
-        body.push_back('\0');
-        parseString(AString(QString::fromUtf8(body.data())), handler);
+        parseString(AString(QString::fromUtf8(fetchRemoteDocument(fileName))), handler);
         return;
     }
 
@@ -175,6 +164,24 @@ void XmlSaxParserWithQt::parseFile(const AString& fileName, XmlSaxParserHandlerI
     QXmlInputSource source(&file);
     runReader(source, handler);
     file.close();
+}
+
+QByteArray XmlSaxParserWithQt::fetchRemoteDocument(const AString& url)
+{
+    PelioHttpRequest request;
+    request.m_method = GET;
+    request.m_url = url;
+    PelioHttpResponse response;
+    PelioHttpManager::httpRequest(request, response);
+    if (!response.m_ok) {
+        throw XmlSaxParserException("HTTP error retrieving: " + url +
+                                    "\nHTTP Response Code=" + AString::number(response.m_responseCode));
+    }
+    const std::vector<char>& body = response.m_body;
+    const void* zero = body.empty() ? nullptr : std::memchr(body.data(), 0, body.size());
+    const int64_t length =
+        (zero != nullptr) ? (static_cast<const char*>(zero) - body.data()) : static_cast<int64_t>(body.size());
+    return QByteArray(body.data(), length);
 }
 
 void XmlSaxParserWithQt::parseString(const AString& xmlString, XmlSaxParserHandlerInterface* handler)

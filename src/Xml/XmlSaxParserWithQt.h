@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "XmlSaxParser.h"
 
 namespace pelio {
@@ -16,6 +18,10 @@ public:
 
     void parseFile(const AString& fileName, XmlSaxParserHandlerInterface* handler) override;
     void parseString(const AString& xmlString, XmlSaxParserHandlerInterface* handler) override;
+
+    /// Fetches a document named by an http or https URL; its text ends at the first zero byte,
+    /// as a local file's would.
+    static QByteArray fetchRemoteDocument(const AString& url);
 
     class PrivateHandler;
 };
